@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ struct ParseCase {
     char separator;
     std::optional<TGradeInfo> expected;  // none: the line must fail to parse
 };
+
+// Test names and failure messages show the case name, not its bytes.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ParseCase> ParseCases() {
     return {
@@ -108,6 +113,9 @@ struct WriteCase {
     char separator;
     std::string text;
 };
+
+// Test names and failure messages show the case name, not its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteTest : public testing::TestWithParam<WriteCase> {};
 

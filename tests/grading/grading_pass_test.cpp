@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -107,6 +109,9 @@ struct StoppingCase {
     RuleList rules;  // the third line does not parse
     RuleList graded;
 };
+
+// Test names and failure messages show the case name, not its bytes.
+void PrintTo(const StoppingCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseFailureTest : public GradingPassTest,
                          public testing::WithParamInterface<StoppingCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct SplitCase {
@@ -9,6 +11,9 @@ struct SplitCase {
     std::string text;
     RuleList lines;
 };
+
+// Test names and failure messages show the case name, not its bytes.
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitRuleListTest : public testing::TestWithParam<SplitCase> {};
 
