@@ -7,8 +7,8 @@
 namespace {
 
 constexpr int kFieldCount = 7;
-constexpr const char* kFieldNames[kFieldCount] = {"RuleType", "Target",  "Expected", "Description",
-                                                  "Points",   "Actual",  "Result"};
+constexpr const char* kFieldNames[kFieldCount] = {"RuleType", "Target", "Expected", "Description",
+                                                  "Points",   "Actual", "Result"};
 
 std::int32_t IntField(std::string_view text, int field, std::string_view line) {
     try {

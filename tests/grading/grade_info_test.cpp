@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,13 @@ std::string G(const char* utf8) { return text::Utf8ToGbk(utf8); }
 
 TGradeInfo Info(int ruleType, std::string target, std::string expected, std::string description,
                 int points, std::string actual, int result) {
-    return TGradeInfo{ruleType, std::move(target),  std::move(expected), std::move(description),
-                      points,   std::move(actual), result};
+    return TGradeInfo{ruleType,
+                      std::move(target),
+                      std::move(expected),
+                      std::move(description),
+                      points,
+                      std::move(actual),
+                      result};
 }
 
 struct ParseCase {
@@ -125,16 +129,15 @@ TEST_P(WriteTest, GivesTheTextForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     RuleLines, WriteTest,
-    testing::Values(
-        WriteCase{"PassedWindowsLine", Info(1, "a.txt", "-1", "d", 20, "-1", -1), ',',
-                  "1,a.txt,-1,d,20,-1,-1,"},
-        WriteCase{"EmptyActualGivesTwoSeparators", Info(5, "t", "e", "d", 10, "", 0), ',',
-                  "5,t,e,d,10,,0,"},
-        WriteCase{"ExcelWithCommaInText", Info(3, "A1:B2", "1,5", "d", 15, "1,5", -1), '~',
-                  "3~A1:B2~1,5~d~15~1,5~-1~"},
-        WriteCase{"AllEmpty", TGradeInfo{}, '~', "0~~~~0~~0~"},
-        WriteCase{"NegativeIntegers", Info(-3, "", "", "", -15, "", -2147483647 - 1), ',',
-                  "-3,,,,-15,,-2147483648,"}),
+    testing::Values(WriteCase{"PassedWindowsLine", Info(1, "a.txt", "-1", "d", 20, "-1", -1), ',',
+                              "1,a.txt,-1,d,20,-1,-1,"},
+                    WriteCase{"EmptyActualGivesTwoSeparators", Info(5, "t", "e", "d", 10, "", 0),
+                              ',', "5,t,e,d,10,,0,"},
+                    WriteCase{"ExcelWithCommaInText", Info(3, "A1:B2", "1,5", "d", 15, "1,5", -1),
+                              '~', "3~A1:B2~1,5~d~15~1,5~-1~"},
+                    WriteCase{"AllEmpty", TGradeInfo{}, '~', "0~~~~0~~0~"},
+                    WriteCase{"NegativeIntegers", Info(-3, "", "", "", -15, "", -2147483647 - 1),
+                              ',', "-3,,,,-15,,-2147483648,"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GradeInfoToStr, DefaultSeparatorIsComma) {
@@ -156,8 +159,7 @@ TEST(RuleLineRoundTrip, CanonicalLinesComeBackUnchanged) {
 
 TEST(RuleLineRoundTrip, OtherLinesComeBackInCanonicalForm) {
     EXPECT_EQ(GradeInfoToStr(StrToGradeInfo(" 1,t,e,d, +20,a, -1,x,y")), "1,t,e,d,20,a,-1,");
-    EXPECT_EQ(GradeInfoToStr(StrToGradeInfo("1~t~e~d~007~a~-0~~~", '~'), '~'),
-              "1~t~e~d~7~a~0~");
+    EXPECT_EQ(GradeInfoToStr(StrToGradeInfo("1~t~e~d~007~a~-0~~~", '~'), '~'), "1~t~e~d~7~a~0~");
 }
 
 TEST(StrToInt, AcceptsBlanksSignAndDigitsOnly) {

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,9 @@ public:
         bool failQuit = false;
     };
 
-    TestGrader(Log& log, Options options) : log_(log), options_(options) { log_.push_back("create"); }
+    TestGrader(Log& log, Options options) : log_(log), options_(options) {
+        log_.push_back("create");
+    }
     ~TestGrader() override { log_.push_back("release"); }
 
     void SetFileName(const std::string& path) override {
@@ -71,7 +72,8 @@ class GradingPassTest : public testing::Test {
 protected:
     GradingPass Pass(GradingSection section, TestGrader::Options options = {}) {
         return GradingPass(
-            std::move(section), [this, options] { return std::make_unique<TestGrader>(log, options); },
+            std::move(section),
+            [this, options] { return std::make_unique<TestGrader>(log, options); },
             [this](std::chrono::milliseconds ms) {
                 log.push_back("pause " + std::to_string(ms.count()));
             });
@@ -97,8 +99,8 @@ TEST_F(GradingPassTest, FailedReadKeepsTheLinesActualAndResultAndGoesOn) {
     RuleList rules = {"2,gone,x,d,10,before,0,", "2,gone,x,d,10,,-1,", "1,a,v:a,d,5,,0,"};
     Pass(GradingSection::Word()).GradeRules(rules, "doc", &progress);
 
-    EXPECT_EQ(rules, (RuleList{"2,gone,x,d,10,before,0,", "2,gone,x,d,10,,-1,",
-                               "1,a,v:a,d,5,v:a,-1,"}));
+    EXPECT_EQ(rules,
+              (RuleList{"2,gone,x,d,10,before,0,", "2,gone,x,d,10,,-1,", "1,a,v:a,d,5,v:a,-1,"}));
     // The failed lines still count on the bar.
     EXPECT_EQ(std::count(log.begin(), log.end(), "step 正在对\u3000Word操作题\u3000评分！ 10"), 2);
 }
@@ -129,16 +131,18 @@ TEST_P(ParseFailureTest, StopsAtTheLineRunsTheEndStepAndReachesTheCaller) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, ParseFailureTest,
     testing::Values(
-        StoppingCase{"Windows", GradingSection::Windows(),
+        StoppingCase{"Windows",
+                     GradingSection::Windows(),
                      {"1,a,x,d,1,,0,", "1,b,x,d,1,,0,", "", "1,z,x,d,1,,0,"},
                      {"1,a,x,d,1,v:a,0,", "1,b,x,d,1,v:b,0,", "", "1,z,x,d,1,,0,"}},
-        StoppingCase{"Word", GradingSection::Word(),
+        StoppingCase{"Word",
+                     GradingSection::Word(),
                      {"1,a,x,d,1,,0,", "1,b,x,d,1,,0,", "1,c,x,d,1 ,,0,", "1,z,x,d,1,,0,"},
                      {"1,a,x,d,1,v:a,0,", "1,b,x,d,1,v:b,0,", "1,c,x,d,1 ,,0,", "1,z,x,d,1,,0,"}},
-        StoppingCase{"Excel", GradingSection::Excel(),
+        StoppingCase{"Excel",
+                     GradingSection::Excel(),
                      {"1~a~x~d~1~~0~", "1~b~x~d~1~~0~", "1,c,x,d,1,,0,", "1~z~x~d~1~~0~"},
-                     {"1~a~x~d~1~v:a~0~", "1~b~x~d~1~v:b~0~", "1,c,x,d,1,,0,",
-                      "1~z~x~d~1~~0~"}}),
+                     {"1~a~x~d~1~v:a~0~", "1~b~x~d~1~v:b~0~", "1,c,x,d,1,,0,", "1~z~x~d~1~~0~"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GradingPassTest, BlankLastLineOfTheMemoStopsThePass) {
@@ -212,8 +216,8 @@ TEST_F(GradingPassTest, WindowsStepsByOneAndPausesAfterEveryLine) {
 TEST_F(GradingPassTest, WindowsPausesAlsoWithoutProgress) {
     RuleList rules = {"1,a,x,d,20,,0,", "1,b,x,d,5,,0,"};
     Pass(GradingSection::Windows()).GradeRules(rules, "w", nullptr);
-    EXPECT_EQ(log, (Log{"create", "open w", "grade a", "pause 100", "grade b", "pause 100",
-                        "release"}));
+    EXPECT_EQ(log,
+              (Log{"create", "open w", "grade a", "pause 100", "grade b", "pause 100", "release"}));
 }
 
 TEST_F(GradingPassTest, ExcelLinesUseTheTildeBothWays) {

@@ -23,15 +23,13 @@ TEST_P(SplitRuleListTest, GivesTheLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     MemoTexts, SplitRuleListTest,
-    testing::Values(SplitCase{"Empty", "", {}},
-                    SplitCase{"OneLineWithoutEnding", "a", {"a"}},
+    testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OneLineWithoutEnding", "a", {"a"}},
                     SplitCase{"FinalEndingStartsNoLine", "a\r\n", {"a"}},
                     SplitCase{"TwoFinalEndingsGiveOneBlankLine", "a\r\n\r\n", {"a", ""}},
                     SplitCase{"EveryKindOfEnding", "a\nb\rc\r\nd", {"a", "b", "c", "d"}},
                     SplitCase{"LfThenCrIsTwoEndings", "a\n\rb", {"a", "", "b"}},
                     SplitCase{"BlankLineInside", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-                    SplitCase{"OnlyAnEnding", "\r\n", {""}},
-                    SplitCase{"LoneCrAtEnd", "a\r", {"a"}},
+                    SplitCase{"OnlyAnEnding", "\r\n", {""}}, SplitCase{"LoneCrAtEnd", "a\r", {"a"}},
                     SplitCase{"LfLf", "a\n\n", {"a", ""}},
                     SplitCase{"BlanksAreText", " \r\n\t", {" ", "\t"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -43,7 +41,8 @@ TEST(JoinRuleList, EndsEveryLineWithCrLf) {
 }
 
 TEST(JoinRuleList, SplitGivesTheSameLinesBack) {
-    const std::vector<RuleList> lists = {{}, {""}, {"a"}, {"a", ""}, {"", "", "x"}, {"1,2,", "3~4~"}};
+    const std::vector<RuleList> lists = {{},        {""},          {"a"},
+                                         {"a", ""}, {"", "", "x"}, {"1,2,", "3~4~"}};
     for (const auto& lines : lists) EXPECT_EQ(SplitRuleList(JoinRuleList(lines)), lines);
 }
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -7,12 +9,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <gtest/gtest.h>
-
-#include <ostream>
-
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 
 #include "grading/grading_pass.h"
 #include "grading/ui/frm_in_process.h"
@@ -39,7 +38,8 @@ ShownWindow Show(const std::string& text = "", int min = 0, int max = 100, int p
 // Queues a call on the event loop; it runs only where pending events are processed.
 std::shared_ptr<bool> QueueMarker() {
     auto ran = std::make_shared<bool>(false);
-    QMetaObject::invokeMethod(qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
     return ran;
 }
 
@@ -78,14 +78,13 @@ TEST_P(ShowProgressRange, KeepsThePositionInsideTheRange) {
     EXPECT_EQ(w->pb->value(), c.shownPosition);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShowProgressRange,
-    testing::Values(RangeCase{"EndOfExamStart", 0, 100, -1, 0, 100, 0},
-                    RangeCase{"Inside", 0, 100, 40, 0, 100, 40},
-                    RangeCase{"AboveMaximum", 0, 100, 250, 0, 100, 100},
-                    RangeCase{"MaxBelowMin", 50, 10, 30, 50, 50, 50},
-                    RangeCase{"NegativeRange", -20, -5, -30, -20, -5, -20}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShowProgressRange,
+                         testing::Values(RangeCase{"EndOfExamStart", 0, 100, -1, 0, 100, 0},
+                                         RangeCase{"Inside", 0, 100, 40, 0, 100, 40},
+                                         RangeCase{"AboveMaximum", 0, 100, 250, 0, 100, 100},
+                                         RangeCase{"MaxBelowMin", 50, 10, 30, 50, 50, 50},
+                                         RangeCase{"NegativeRange", -20, -5, -30, -20, -5, -20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgressWindow, ShowsTheGivenTextOrAnEmptyLabel) {
     ShownWindow a = Show(G("准备对\u3000Word操作题\u3000评分！"));
@@ -177,10 +176,10 @@ TEST(ProgressWindow, TextsFitTheirLabels) {
         return needed.height() <= label->height() && needed.width() <= label->width();
     };
     EXPECT_TRUE(fits(w->Label1, w->Label1->text()));
-    for (const char* t : {"正在执行您所请求的操作，请稍候……",
-                          "准备对\u3000PowerPoint操作题\u3000评分！",
-                          "正在对\u3000PowerPoint操作题\u3000评分！",
-                          "正在对\u3000\u3000多项选择题\u3000\u3000评分！"}) {
+    for (const char* t :
+         {"正在执行您所请求的操作，请稍候……", "准备对\u3000PowerPoint操作题\u3000评分！",
+          "正在对\u3000PowerPoint操作题\u3000评分！",
+          "正在对\u3000\u3000多项选择题\u3000\u3000评分！"}) {
         EXPECT_TRUE(fits(w->lbInfo, QString::fromUtf8(t))) << t;
     }
 }
@@ -199,7 +198,8 @@ public:
 TEST(ProgressWindow, GradingPassDrivesItThroughTheProgressInterface) {
     ShownWindow w = Show("", 0, 100, -1);
     RuleList rules = {"1,a,x,d,20,,0,", "1,b,y,d,15,,0,"};
-    GradingPass pass(GradingSection::PowerPoint(), [] { return std::make_unique<PassingGrader>(); });
+    GradingPass pass(GradingSection::PowerPoint(),
+                     [] { return std::make_unique<PassingGrader>(); });
     pass.GradeRules(rules, "p.ppt", w.get());
     EXPECT_EQ(w->pb->value(), 35);
     EXPECT_EQ(w->lbInfo->text(), QStringLiteral("正在对\u3000PowerPoint操作题\u3000评分！"));
