@@ -4,10 +4,14 @@
 // Keys and passwords are never printed or logged: describe() masks them.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 struct Settings {
+    // Environment variables by name, as load() sees them.
+    using Environment = std::map<std::string, std::string>;
+
     // All texts here are UTF-8 (they come from files, environment and command line);
     // keys are converted to GBK bytes where the cipher or engine needs them.
     std::string FieldCipherKey = "KovaRed";
@@ -19,19 +23,36 @@ struct Settings {
     std::string OfficePipe;            // default: made from the user id and the ticket number
     std::filesystem::path OfficeProfile;  // default: under the user's cache folder
 
-    // Defaults filled in (BankPath, WorkRoot, OfficeProfile).
+    // Not a setting: the INI file that was read, empty when none was.
+    std::filesystem::path ConfigFile;
+
+    // Defaults filled in (BankPath, WorkRoot, OfficeProfile), from the process
+    // environment or from `env` ($HOME, $XDG_CACHE_HOME).
     static Settings defaults();
+    static Settings defaults(const Environment& env);
 
     // Loads defaults, then the INI file (`--config FILE`, else exam-client.ini in the
     // XDG config folder, if present), then the environment, then the options
     // `--Name=value` / `--Name value` in argv. Options it does not know are left in
-    // `rest` for the caller (argv[0] first). Raises ExamError on a bad option or
-    // an unreadable --config file.
+    // `rest` for the caller (argv[0] first; everything from a "--" on is left too).
+    // Relative paths are taken from the working folder and stored absolute.
+    // Raises ExamError on a bad option (a setting without a value), a --config
+    // file that is missing or unreadable, a malformed INI line, unknown names in
+    // the INI file (all of them named), or an empty required setting (every one
+    // except OfficePipe).
     static Settings load(int argc, char** argv, std::vector<std::string>* rest = nullptr);
+    // The same from given arguments (args[0] is the program) and environment.
+    static Settings load(const std::vector<std::string>& args, const Environment& env,
+                         std::vector<std::string>* rest = nullptr);
 
-    // Names and values, secrets shown as "********".
+    // The process environment as a map.
+    static Environment processEnvironment();
+
+    // One "Name = value" line per setting, secrets shown as "********".
     std::string describe() const;
 
-    // The pipe name to use for a ticket number when OfficePipe is empty.
+    // OfficePipe when it is set, else a name made from the user id and the
+    // ticket number (bytes other than letters and digits written as _xx hex, so
+    // the name is safe inside an office connection string).
     std::string officePipeFor(const std::string& ticketNo) const;
 };
