@@ -102,10 +102,13 @@ class Transaction {
 public:
     explicit Transaction(Connection& c) : c_(c) { c_.begin(); }
     ~Transaction() {
-        if (!done_) try {
-                c_.rollback();
-            } catch (...) {
-            }
+        if (done_) return;
+        // A destructor must not throw; a failed rollback leaves the engine to
+        // roll back when the connection closes.
+        try {
+            c_.rollback();
+        } catch (...) {
+        }
     }
     void commit() {
         c_.commit();

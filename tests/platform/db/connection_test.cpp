@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "db_fixture.h"
 
 using namespace dbtest;
@@ -158,4 +162,34 @@ TEST(DbConnection, ScriptFailureNamesTheStatement) {
     // Statements before the failing one ran; the ones after did not.
     EXPECT_FALSE(c->columnsOf("u").empty());
     EXPECT_TRUE(c->columnsOf("v").empty());
+}
+
+TEST(DbConnection, ASecondWriterWaitsForTheFirstInsteadOfFailing) {
+    TempDir dir;
+    auto a = MakeDb(dir / "bank.mdb", "CREATE TABLE t(a INTEGER); INSERT INTO t VALUES (0)");
+    auto b = db::Connection::open(dir / "bank.mdb", kKey);
+    std::atomic<bool> committed{false};
+    std::atomic<bool> writtenBeforeCommit{false};
+    std::string failure;
+
+    a->begin();  // takes the write lock
+    Exec(a, "update t set a = 1");
+    std::thread other([&] {
+        try {
+            Exec(b, "update t set a = a + 10");
+            writtenBeforeCommit = !committed;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    committed = true;
+    a->commit();
+    other.join();
+
+    EXPECT_EQ(failure, "");
+    EXPECT_FALSE(writtenBeforeCommit);
+    db::Query q(a, "select a from t");
+    q.open();
+    EXPECT_EQ(q.fieldInt("a"), 11);  // both writes, in order
 }

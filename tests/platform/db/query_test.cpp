@@ -120,7 +120,7 @@ TEST_F(DbQuery, ValuesKeepTheirKind) {
 
 TEST_F(DbQuery, ColumnNamesMatchWithoutRegardToCase) {
     conn->executeScript(
-        G("CREATE TABLE sysconfig(名称 TEXT, 癆 TEXT, 癮 TEXT, Outlook_fs TEXT);"
+        G("CREATE TABLE sysconfig(名称 TEXT, 癆A TEXT, 癮A TEXT, Outlook_fs TEXT);"
           "INSERT INTO sysconfig VALUES ('n', 'first', 'second', 'o')"));
     db::Query q(conn, "select * from sysconfig");
     q.declareColumns({G("名称"), "OUTLOOK_FS"});
@@ -129,8 +129,8 @@ TEST_F(DbQuery, ColumnNamesMatchWithoutRegardToCase) {
     EXPECT_EQ(q.fieldText(G("名称")), "n");
     // GBK trail bytes 0x41 and 0x61 look like 'A' and 'a': these are two
     // different characters, not one in two cases.
-    EXPECT_EQ(q.fieldText(G("癆")), "first");
-    EXPECT_EQ(q.fieldText(G("癮")), "second");
+    EXPECT_EQ(q.fieldText(G("癮a")), "second");
+    EXPECT_EQ(q.fieldText(G("癆a")), "first");
     EXPECT_FALSE(q.hasField("outlook"));
     EXPECT_THROW(q.field("nosuch"), DatabaseError);
     EXPECT_EQ(q.columns().size(), 4u);
