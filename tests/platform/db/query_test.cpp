@@ -192,6 +192,15 @@ TEST_F(DbQuery, CheckFailureNamesTheRule) {
         EXPECT_THAT(e.what(), HasSubstr("考生信息"));
         EXPECT_THAT(e.what(), HasSubstr((dir / "ks.dat").string()));
     }
+    // A named constraint is reported by its rule too.
+    conn->executeScript(
+        "CREATE TABLE w(a TEXT, b TEXT, CONSTRAINT a_width CHECK (length(a) <= 2))");
+    try {
+        Exec(conn, "insert into w(a, b) values (:a, 'x')", {{"a", T("abc")}});
+        FAIL() << "a 3-character a was stored";
+    } catch (const DatabaseError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("length(a) <= 2"));
+    }
     // Eight Chinese characters fit a width of 8: widths count characters.
     EXPECT_EQ(Exec(conn, "update 考生信息 set xm = :v", {{"v", T("一二三四五六七八")}}), 1);
     EXPECT_THROW(Exec(conn, "update 考生信息 set xm = :v", {{"v", T("一二三四五六七八九")}}),
