@@ -13,6 +13,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <set>
 
 #include "core/sections.h"
@@ -263,8 +264,10 @@ void ReadFiles(const Reader& r, const QJsonArray& list, ImportPlan& plan) {
         if (!std::filesystem::is_regular_file(path, ec))
             r.fail(where, "attachment " + path.string() + " is missing or not a regular file");
         std::ifstream in(path, std::ios::binary);
-        f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad() || !in.eof()) r.fail(where, "cannot read attachment " + path.string());
+        std::ostringstream bytes;
+        if (!in || !(bytes << in.rdbuf()) || in.bad())
+            r.fail(where, "cannot read attachment " + path.string());
+        f.bytes = std::move(bytes).str();
         const std::string defaultName = text::Utf8ToGbk(relative.filename().string());
         auto name = r.text(o, "FileName", where, 100, false);
         f.fileName = name.value_or(defaultName);
