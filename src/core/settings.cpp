@@ -22,8 +22,8 @@ struct Field {
     const char* name;
     Kind kind;
     bool mayBeEmpty;
-    std::string Settings::* text;
-    fs::path Settings::* path;
+    std::string Settings::*text;
+    fs::path Settings::*path;
 };
 
 // Every setting by name, in the order describe() lists them.
@@ -138,7 +138,8 @@ void ReadIni(Settings& s, const fs::path& file) {
             continue;
         }
         for (const auto& v : values) {
-            if (v.first == f) throw ExamError("settings file " + where + " sets " + name + " again");
+            if (v.first == f)
+                throw ExamError("settings file " + where + " sets " + name + " again");
         }
         values.emplace_back(f, value);
     }
@@ -238,10 +239,12 @@ Settings Settings::load(const std::vector<std::string>& args, const Environment&
         if (configFile.empty()) throw ExamError("option --config needs a file name");
         std::error_code ec;
         if (!fs::exists(configFile, ec)) {
-            throw ExamError("settings file " + configFile.string() + " (from --config) does not exist");
+            throw ExamError("settings file " + configFile.string() +
+                            " (from --config) does not exist");
         }
         if (!fs::is_regular_file(configFile, ec)) {
-            throw ExamError("settings file " + configFile.string() + " (from --config) is not a file");
+            throw ExamError("settings file " + configFile.string() +
+                            " (from --config) is not a file");
         }
     } else {
         configFile = XdgFolder(env, "XDG_CONFIG_HOME", ".config") / "exam-client.ini";

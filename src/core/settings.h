@@ -17,10 +17,10 @@ struct Settings {
     std::string FieldCipherKey = "KovaRed";
     std::string SystemBankPassword = "mosquitofenderlarkyb";
     std::string ExamineeDbPassword = "tovrelm";
-    std::filesystem::path BankPath;    // default: ../qbank/系统题库.mdb from the working folder
-    std::filesystem::path WorkRoot;    // default: the user's home folder
+    std::filesystem::path BankPath;  // default: ../qbank/系统题库.mdb from the working folder
+    std::filesystem::path WorkRoot;  // default: the user's home folder
     std::string OfficeProgram = "soffice";
-    std::string OfficePipe;            // default: made from the user id and the ticket number
+    std::string OfficePipe;               // default: made from the user id and the ticket number
     std::filesystem::path OfficeProfile;  // default: under the user's cache folder
 
     // Not a setting: the INI file that was read, empty when none was.

@@ -76,7 +76,10 @@ TEST(FieldCipher, Byte255DecryptsToZero) {
     EXPECT_EQ(EncryptTextWithSeed("\xFF", kKey, 0x10), "105B");
     EXPECT_EQ(DecryptText("105B", kKey), "\0"s);
     for (unsigned seed = 0; seed < 256; ++seed) {
-        std::string c = EncryptTextWithSeed("a\xFF" "b", kKey, static_cast<unsigned char>(seed));
+        std::string c = EncryptTextWithSeed(
+            "a\xFF"
+            "b",
+            kKey, static_cast<unsigned char>(seed));
         EXPECT_EQ(DecryptText(c, kKey), "a\0b"s) << seed;
     }
 }

@@ -177,7 +177,8 @@ TEST_F(SettingsTest, BadInputIsAClearError) {
     for (const auto& c : cases) {
         std::string msg = ErrorOf(c.args, env);
         SCOPED_TRACE(msg);
-        for (const std::string& part : c.inMessage) EXPECT_NE(msg.find(part), std::string::npos) << part;
+        for (const std::string& part : c.inMessage)
+            EXPECT_NE(msg.find(part), std::string::npos) << part;
         EXPECT_EQ(msg.find("secretvalue"), std::string::npos);
     }
 }
@@ -232,7 +233,10 @@ TEST_F(SettingsTest, LoadFromTheProcess) {
     std::vector<std::string> rest;
     Settings s = Settings::load(3, argv, &rest);
     unsetenv("EXAM_OfficePipe");
-    if (oldConfig) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+    if (oldConfig)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(s.OfficePipe, "from-env");
     EXPECT_EQ(s.OfficeProgram, "from-file");
     EXPECT_EQ(s.WorkRoot, "/w");

@@ -92,8 +92,8 @@ bool IsGbkPair(unsigned char lead, unsigned char trail) {
 
 size_t GbkCharLength(std::string_view gbk, size_t pos) {
     if (pos >= gbk.size()) return 0;
-    if (pos + 1 < gbk.size() && IsGbkPair(static_cast<unsigned char>(gbk[pos]),
-                                          static_cast<unsigned char>(gbk[pos + 1]))) {
+    if (pos + 1 < gbk.size() &&
+        IsGbkPair(static_cast<unsigned char>(gbk[pos]), static_cast<unsigned char>(gbk[pos + 1]))) {
         return 2;
     }
     return 1;

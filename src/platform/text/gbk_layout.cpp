@@ -17,7 +17,7 @@ qsizetype UnitsAt(const QString& s, qsizetype i) {
 // combining forms and no characters outside the BMP; anything it cannot hold is
 // a single "?" or U+FFFD), so the two texts can be walked side by side.
 void Align(const QString& s, const std::string& bytes, std::vector<size_t>& byteOfUnit,
-                  std::vector<qsizetype>& unitOfByte) {
+           std::vector<qsizetype>& unitOfByte) {
     byteOfUnit.assign(static_cast<size_t>(s.size()) + 1, 0);
     unitOfByte.assign(bytes.size() + 1, 0);
     qsizetype u = 0;
@@ -60,9 +60,7 @@ size_t GbkLayout::bytePos(qsizetype index) const {
     return byteOfUnit_[static_cast<size_t>(index)];
 }
 
-qsizetype GbkLayout::index(size_t pos) const {
-    return unitOfByte_[std::min(pos, bytes_.size())];
-}
+qsizetype GbkLayout::index(size_t pos) const { return unitOfByte_[std::min(pos, bytes_.size())]; }
 
 std::pair<qsizetype, qsizetype> GbkLayout::indexRange(size_t pos, size_t len) const {
     pos = std::min(pos, bytes_.size());

@@ -80,11 +80,17 @@ TEST(Gbk, LoneSurrogateInQStringBecomesQuestionMark) {
 TEST(Gbk, InvalidGbkBecomesReplacementCharacter) {
     const std::string fffd = "\uFFFD";
     const Pair cases[] = {
-        {"0xFF starts nothing", fffd + "a", "\xFF" "a"},
+        {"0xFF starts nothing", fffd + "a",
+         "\xFF"
+         "a"},
         {"lone lead byte at the end", "a" + fffd, "a\x81"},
-        {"lead followed by a digit keeps the digit", fffd + "0", "\x81" "0"},
+        {"lead followed by a digit keeps the digit", fffd + "0",
+         "\x81"
+         "0"},
         {"lead followed by 0x7F", fffd + "\x7F", "\x81\x7F"},
-        {"well-formed but unassigned pair is one position", fffd + "A", "\xA6\xD9" "A"},
+        {"well-formed but unassigned pair is one position", fffd + "A",
+         "\xA6\xD9"
+         "A"},
         {"good text around a bad byte", "中" + fffd + "文", "\xD6\xD0\xFF\xCE\xC4"},
     };
     for (const Pair& p : cases) {
@@ -130,7 +136,9 @@ TEST(Gbk, EverySingleByteGivesOneCharacter) {
 }
 
 TEST(Gbk, CharacterLengthFollowsTheCodePage) {
-    const std::string s = "a\xD6\xD0\x81\x40\x80\xFF\x81" "0\x81";
+    const std::string s =
+        "a\xD6\xD0\x81\x40\x80\xFF\x81"
+        "0\x81";
     const size_t expected[] = {1, 2, 0, 2, 0, 1, 1, 1, 1, 1};
     for (size_t pos = 0; pos < s.size(); ++pos) {
         if (expected[pos] == 0) continue;  // second byte of a pair: not a start

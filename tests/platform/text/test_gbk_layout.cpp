@@ -14,7 +14,9 @@ QString Sample() { return QString::fromUtf8("a中b\U0001F600c"); }
 
 TEST(GbkLayout, MapsQStringIndicesToBytePositions) {
     text::GbkLayout l = text::GbkLayout::fromQString(Sample());
-    EXPECT_EQ(l.bytes(), "a\xD6\xD0" "b?c");
+    EXPECT_EQ(l.bytes(),
+              "a\xD6\xD0"
+              "b?c");
     ASSERT_EQ(l.length(), 6);
     const size_t expected[] = {0, 1, 3, 4, 4, 5, 6};  // index 4 is inside the pair
     for (qsizetype i = 0; i <= l.length(); ++i) EXPECT_EQ(l.bytePos(i), expected[i]) << i;
@@ -66,8 +68,8 @@ TEST(GbkLayout, FromGbkKeepsInvalidBytes) {
 }
 
 TEST(GbkLayout, EmptyText) {
-    for (const text::GbkLayout& l :
-         {text::GbkLayout(), text::GbkLayout::fromQString(QString()), text::GbkLayout::fromGbk("")}) {
+    for (const text::GbkLayout& l : {text::GbkLayout(), text::GbkLayout::fromQString(QString()),
+                                     text::GbkLayout::fromGbk("")}) {
         EXPECT_EQ(l.byteCount(), 0u);
         EXPECT_EQ(l.length(), 0);
         EXPECT_EQ(l.bytePos(0), 0u);
