@@ -1,11 +1,11 @@
 #include "core/dm.h"
 
+#include <utility>
+
 #include "core/keys.h"
 #include "core/schema.h"
 #include "core/statements.h"
 #include "platform/text/gbk.h"
-
-#include <utility>
 
 Tdm* dm = nullptr;
 
@@ -86,8 +86,6 @@ std::filesystem::path Tdm::WorkDirPath() const {
     return std::filesystem::path(text::GbkToUtf8(WorkDir));
 }
 
-std::filesystem::path Tdm::ExamineeDbFile() const {
-    return WorkDirPath() / "考生题库.dat";
-}
+std::filesystem::path Tdm::ExamineeDbFile() const { return WorkDirPath() / "考生题库.dat"; }
 
 std::string Tdm::FieldKey() const { return FieldKeyOf(settings_); }

@@ -28,14 +28,14 @@ public:
     std::shared_ptr<db::Connection> sysconn;  // system question bank
     std::shared_ptr<db::Connection> ksconn;   // examinee database
 
-    db::Table TbKsxxk;     // 考生信息: on sysconn, later on ksconn
-    db::Table TbKsStk;     // 考生试题 on ksconn
-    db::Table TbMainFile;  // 附加文件 on sysconn
-    db::Query FilterQuery;       // one section's questions, on ksconn (parameter v_stno)
-    db::Query tkscQuery;         // the pool by pattern, on sysconn (parameter v_stno)
+    db::Table TbKsxxk;               // 考生信息: on sysconn, later on ksconn
+    db::Table TbKsStk;               // 考生试题 on ksconn
+    db::Table TbMainFile;            // 附加文件 on sysconn
+    db::Query FilterQuery;           // one section's questions, on ksconn (parameter v_stno)
+    db::Query tkscQuery;             // the pool by pattern, on sysconn (parameter v_stno)
     db::Statement TimeUpdateQuery;   // stores zsj, on sysconn (vTime, vZkh)
     db::Statement UpdateScoreQuery;  // text set before each use, on sysconn
-    db::Query ScoreQuery;        // the examinee's row, on sysconn (v_zkh)
+    db::Query ScoreQuery;            // the examinee's row, on sysconn (v_zkh)
 
     // The exam clock's timer: 1000 ms, stopped until the main window starts it.
     QTimer Timer1;

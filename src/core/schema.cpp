@@ -49,10 +49,9 @@ TableDef MakeQuestions() {
 }
 
 TableDef MakeAttachedFiles() {
-    return {"附加文件",
-            {{"Guid", Kind::AutoIncrement},
-             {"FileName", Kind::Text, 100},
-             {"Filestream", Kind::Blob}}};
+    return {
+        "附加文件",
+        {{"Guid", Kind::AutoIncrement}, {"FileName", Kind::Text, 100}, {"Filestream", Kind::Blob}}};
 }
 
 // The four protected texts hold field-cipher text whose length follows the
@@ -93,10 +92,18 @@ std::string ColumnSql(const Column& c, bool withRowKeys) {
             if (c.width > 0)
                 sql += " CHECK (length(" + Quoted(c.name) + ") <= " + std::to_string(c.width) + ")";
             break;
-        case Kind::LongInteger: sql += " INTEGER"; break;
-        case Kind::Memo: sql += " TEXT"; break;
-        case Kind::Blob: sql += " BLOB"; break;
-        case Kind::AutoIncrement: sql += " INTEGER PRIMARY KEY AUTOINCREMENT"; break;
+        case Kind::LongInteger:
+            sql += " INTEGER";
+            break;
+        case Kind::Memo:
+            sql += " TEXT";
+            break;
+        case Kind::Blob:
+            sql += " BLOB";
+            break;
+        case Kind::AutoIncrement:
+            sql += " INTEGER PRIMARY KEY AUTOINCREMENT";
+            break;
     }
     return sql;
 }
@@ -195,8 +202,9 @@ std::shared_ptr<db::Connection> CreateSystemBank(const std::filesystem::path& fi
     try {
         db::Transaction tx(*conn);
         CreateSystemBankTables(*conn);
-        db::Statement insert(conn, text::Utf8ToGbk("insert into 附加文件 (Guid, FileName, Filestream) "
-                                                   "values (:guid, :name, :data)"));
+        db::Statement insert(conn,
+                             text::Utf8ToGbk("insert into 附加文件 (Guid, FileName, Filestream) "
+                                             "values (:guid, :name, :data)"));
         insert.setParam("guid", db::Value::integer(kTemplateGuid));
         insert.setParam("name", db::Value::text(text::Utf8ToGbk("考生题库.dat")));
         insert.setParam("data", db::Value::blob(templateBytes));

@@ -23,8 +23,8 @@ enum class Kind { Text, LongInteger, Memo, Blob, AutoIncrement };
 struct Column {
     std::string_view name;  // UTF-8
     Kind kind;
-    int width = 0;          // characters, for Text; 0 means no limit
-    bool rowKey = false;    // in the bank: required, unique without regard to case
+    int width = 0;        // characters, for Text; 0 means no limit
+    bool rowKey = false;  // in the bank: required, unique without regard to case
 };
 
 struct TableDef {

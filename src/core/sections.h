@@ -24,8 +24,8 @@ inline int OfQuestionNo(std::string_view stNo) {
 // Column of 考生信息 holding the section's score record (ASCII names, so the
 // same bytes in GBK and UTF-8); empty for a number outside 0 to 6.
 inline std::string_view ScoreColumn(int section) {
-    static constexpr std::string_view columns[kCount] = {
-        "xz1_fs", "pd_fs", "dz_fs", "win_fs", "word_fs", "excel_fs", "ppt_fs"};
+    static constexpr std::string_view columns[kCount] = {"xz1_fs",  "pd_fs",    "dz_fs", "win_fs",
+                                                         "word_fs", "excel_fs", "ppt_fs"};
     return section >= 0 && section < kCount ? columns[section] : std::string_view{};
 }
 

@@ -12,12 +12,12 @@
 namespace statements {
 
 // Parameter names, without the leading ':'.
-inline constexpr const char* kPattern = "v_stno";      // LIKE pattern on st_no
-inline constexpr const char* kTicket = "v_zkh";        // ticket number
-inline constexpr const char* kValue = "v_df";          // enciphered value to store
-inline constexpr const char* kTime = "vTime";          // seconds left
-inline constexpr const char* kTimeTicket = "vZkh";     // ticket number of the clock update
-inline constexpr const char* kQuestionNo = "vstno";    // one question number
+inline constexpr const char* kPattern = "v_stno";    // LIKE pattern on st_no
+inline constexpr const char* kTicket = "v_zkh";      // ticket number
+inline constexpr const char* kValue = "v_df";        // enciphered value to store
+inline constexpr const char* kTime = "vTime";        // seconds left
+inline constexpr const char* kTimeTicket = "vZkh";   // ticket number of the clock update
+inline constexpr const char* kQuestionNo = "vstno";  // one question number
 
 // Examinee database (ksconn).
 // "select * from 考生试题 where st_no like :v_stno"

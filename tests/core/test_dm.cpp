@@ -61,8 +61,8 @@ TEST_F(DmTest, LocatesTicketCaseInsensitivelyThenMovesToTheExamineeDatabase) {
     EXPECT_TRUE(module.TbKsxxk.active());
     EXPECT_EQ(module.TbKsxxk.recordCount(), 0);  // the examinee database's own 考生信息
 
-    module.TbKsxxk.appendRecord({db::Value::text(module.TicketNo), db::Value::text(G("李四")),
-                                 db::Value::integer(5400)});
+    module.TbKsxxk.appendRecord(
+        {db::Value::text(module.TicketNo), db::Value::text(G("李四")), db::Value::integer(5400)});
     db::Query inExaminee(module.ksconn, G("select count(*) as n from 考生信息"));
     inExaminee.open();
     EXPECT_EQ(inExaminee.fieldInt("n"), 1);
@@ -108,9 +108,10 @@ TEST_F(DmTest, MissingDeclaredColumnFailsTheOpen) {
     other.BankPath = dir / "old.mdb";
     {
         auto conn = db::Connection::create(other.BankPath, SystemBankKeyOf(other));
-        conn->executeScript(G("create table 考生信息 (zkh text, xm text, zsj integer, status text, "
-                              "xz1_fs text, pd_fs text, dz_fs text, win_fs text, word_fs text, "
-                              "excel_fs text, ppt_fs text, Outlook_fs text, zf text);"));
+        conn->executeScript(
+            G("create table 考生信息 (zkh text, xm text, zsj integer, status text, "
+              "xz1_fs text, pd_fs text, dz_fs text, win_fs text, word_fs text, "
+              "excel_fs text, ppt_fs text, Outlook_fs text, zf text);"));
     }
     Tdm old(other);
     old.OpenSystemBank();
@@ -171,7 +172,8 @@ TEST_F(DmTest, WorkFolderFollowsTheSetting) {
     Tdm chinese(s);
     EXPECT_EQ(chinese.WorkDirFor("AB123456789"), G("/srv/考场/AB123456789"));
     chinese.WorkDir = chinese.WorkDirFor("AB123456789");
-    EXPECT_EQ(chinese.ExamineeDbFile(), std::filesystem::path("/srv/考场/AB123456789/考生题库.dat"));
+    EXPECT_EQ(chinese.ExamineeDbFile(),
+              std::filesystem::path("/srv/考场/AB123456789/考生题库.dat"));
     EXPECT_EQ(m.FieldKey(), "KovaRed");
 }
 

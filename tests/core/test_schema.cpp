@@ -28,14 +28,14 @@ struct WidthCase {
     bool examineeDb;
 };
 const WidthCase kWidths[] = {
-    {"考生信息", "zkh", 11, false},  {"考生信息", "xm", 8, false},
+    {"考生信息", "zkh", 11, false},    {"考生信息", "xm", 8, false},
     {"考生信息", "status", 10, false}, {"考生信息", "zf", 10, false},
-    {"试题", "st_no", 6, false},      {"试题", "st_item1", 120, false},
-    {"试题", "st_item4", 120, false}, {"试题", "st_da", 4, false},
-    {"试题", "ksda", 4, false},       {"附加文件", "FileName", 100, false},
-    {"考生试题", "st_no", 6, true},   {"考生试题", "st_item2", 120, true},
-    {"考生试题", "st_da", 4, true},   {"考生试题", "ksda", 4, true},
-    {"考生信息", "xm", 8, true},      {"考生信息", "status", 10, true},
+    {"试题", "st_no", 6, false},       {"试题", "st_item1", 120, false},
+    {"试题", "st_item4", 120, false},  {"试题", "st_da", 4, false},
+    {"试题", "ksda", 4, false},        {"附加文件", "FileName", 100, false},
+    {"考生试题", "st_no", 6, true},    {"考生试题", "st_item2", 120, true},
+    {"考生试题", "st_da", 4, true},    {"考生试题", "ksda", 4, true},
+    {"考生信息", "xm", 8, true},       {"考生信息", "status", 10, true},
 };
 
 class SchemaTest : public ::testing::Test, public BankFixture {};
@@ -47,8 +47,8 @@ TEST_F(SchemaTest, TablesHaveTheirColumnsInOrder) {
         return v;
     };
     EXPECT_EQ(bank->columnsOf(G("考生信息")),
-              names({"zkh", "xm", "zsj", "status", "xz1_fs", "pd_fs", "dz_fs", "win_fs",
-                     "word_fs", "excel_fs", "ppt_fs", "ie_fs", "Outlook_fs", "zf"}));
+              names({"zkh", "xm", "zsj", "status", "xz1_fs", "pd_fs", "dz_fs", "win_fs", "word_fs",
+                     "excel_fs", "ppt_fs", "ie_fs", "Outlook_fs", "zf"}));
     EXPECT_EQ(bank->columnsOf(G("试题")),
               names({"st_no", "st_lr", "st_item1", "st_item2", "st_item3", "st_item4", "st_da",
                      "ksda", "st_hj", "st_da1", "st_comment"}));
@@ -85,10 +85,11 @@ TEST_F(SchemaTest, EngineEnforcesTextWidthsInCharacters) {
                 columns += ", " + keyColumn;
                 values += ", :k";
             }
-            db::Statement s(conn, G("insert into " + table + " (" + columns + ") values (" +
-                                    values + ")"));
+            db::Statement s(
+                conn, G("insert into " + table + " (" + columns + ") values (" + values + ")"));
             s.setParam("v", db::Value::text(G(Repeat("字", characters))));
-            if (!keyColumn.empty()) s.setParam("k", db::Value::text("K" + std::to_string(++serial)));
+            if (!keyColumn.empty())
+                s.setParam("k", db::Value::text("K" + std::to_string(++serial)));
             return s.execute();
         };
         EXPECT_EQ(insert(c.width), 1);

@@ -56,7 +56,8 @@ TEST_F(StatementsTest, StatusAndTotalGoToTheirColumns) {
 }
 
 TEST_F(StatementsTest, EachSectionRecordGoesToItsOwnColumn) {
-    const char* expected[] = {"xz1_fs", "pd_fs", "dz_fs", "win_fs", "word_fs", "excel_fs", "ppt_fs"};
+    const char* expected[] = {"xz1_fs",  "pd_fs",    "dz_fs", "win_fs",
+                              "word_fs", "excel_fs", "ppt_fs"};
     for (int section = 0; section < 7; ++section) {
         SCOPED_TRACE(section);
         db::Statement s(bank, statements::UpdateSectionScore(section));

@@ -19,8 +19,8 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::set<std::string> ExistingKeys(const std::shared_ptr<db::Connection>& conn,
-                                   const char* sqlUtf8, const char* column) {
+std::set<std::string> ExistingKeys(const std::shared_ptr<db::Connection>& conn, const char* sqlUtf8,
+                                   const char* column) {
     db::Query q(conn, Gbk(sqlUtf8));
     q.open();
     std::set<std::string> keys;
@@ -63,8 +63,9 @@ void CheckAgainstBank(const std::shared_ptr<db::Connection>& conn, const ImportP
         q.open();
         if (q.fieldInt("n") > 0)
             Clash(plan, "sysconfig",
-                  "the bank " + bankName + " already has its configuration row (only the first "
-                                           "row is ever read)");
+                  "the bank " + bankName +
+                      " already has its configuration row (only the first "
+                      "row is ever read)");
     }
 }
 
@@ -95,8 +96,8 @@ ImportSummary ImportIntoBank(const std::shared_ptr<db::Connection>& conn, const 
         ++summary.examinees;
     }
 
-    static constexpr const char* kColumns[] = {"st_no",    "st_lr", "st_item1", "st_item2",
-                                               "st_item3", "st_item4", "st_da", "st_hj",
+    static constexpr const char* kColumns[] = {"st_no",    "st_lr",     "st_item1", "st_item2",
+                                               "st_item3", "st_item4",  "st_da",    "st_hj",
                                                "st_da1",   "st_comment"};
     std::string names, values;
     for (const char* c : kColumns) {

@@ -50,7 +50,8 @@ struct UsageError : ExamError {
 std::string Gbk(const std::string& utf8) {
     const QString s = QString::fromStdString(utf8);
     std::string gbk = text::QStringToGbk(s);
-    if (text::GbkToQString(gbk) != s) throw ExamError("the text holds a character that GBK cannot store");
+    if (text::GbkToQString(gbk) != s)
+        throw ExamError("the text holds a character that GBK cannot store");
     return gbk;
 }
 
@@ -68,9 +69,9 @@ int Init(const std::vector<std::string>& args, const Settings& settings, std::os
 }
 
 void PrintSummary(const ImportSummary& s, const std::string& bank, std::ostream& out) {
-    out << "imported " << s.examinees << " examinees, " << s.questions << " questions, "
-        << s.files << " attached files" << (s.config ? " and the configuration" : "")
-        << " into " << bank << "\n";
+    out << "imported " << s.examinees << " examinees, " << s.questions << " questions, " << s.files
+        << " attached files" << (s.config ? " and the configuration" : "") << " into " << bank
+        << "\n";
 }
 
 int Import(const std::vector<std::string>& args, const Settings& settings, std::ostream& out) {
@@ -136,8 +137,7 @@ int Cipher(const std::vector<std::string>& args, const Settings& settings, std::
 std::shared_ptr<db::Connection> OpenBank(const std::filesystem::path& file,
                                          const Settings& settings) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        throw FileError(file.string() + ": no such bank file");
+    if (!std::filesystem::exists(file, ec)) throw FileError(file.string() + ": no such bank file");
     if (!std::filesystem::is_regular_file(file, ec))
         throw FileError(file.string() + ": not a file");
     std::shared_ptr<db::Connection> conn;
@@ -146,7 +146,8 @@ std::shared_ptr<db::Connection> OpenBank(const std::filesystem::path& file,
     } catch (const DatabaseError& e) {
         throw DatabaseError(file.string() +
                             ": cannot open the bank (not a database, or not made with this "
-                            "SystemBankPassword): " + e.what());
+                            "SystemBankPassword): " +
+                            e.what());
     }
     for (const auto* table : {&schema::ExamineeInfo(), &schema::Questions(),
                               &schema::AttachedFiles(), &schema::SysConfig()})

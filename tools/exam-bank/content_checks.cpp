@@ -20,8 +20,7 @@ std::string LineRef(const std::string& what, std::size_t index) {
 std::vector<std::string> Fields(const std::string& line, char separator, std::string* rest) {
     std::vector<std::string> fields;
     std::size_t start = 0;
-    for (std::size_t pos; (pos = line.find(separator, start)) != std::string::npos;
-         start = pos + 1)
+    for (std::size_t pos; (pos = line.find(separator, start)) != std::string::npos; start = pos + 1)
         fields.push_back(line.substr(start, pos - start));
     if (rest) *rest = line.substr(start);
     return fields;
@@ -71,14 +70,16 @@ std::string CheckStrategy(const std::string& strategy) {
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string where = LineRef("试题策略", n);
         auto f = Fields(lines[n], ',', nullptr);
-        if (f.size() < 3) return where + ": needs number, title and item count, each followed by ','";
+        if (f.size() < 3)
+            return where + ": needs number, title and item count, each followed by ','";
         if (!IsInteger(f[0])) return where + ": the number " + Q(f[0]) + " is not an integer";
         if (!IsInteger(f[2])) return where + ": the item count " + Q(f[2]) + " is not an integer";
         long long items = ToInteger(f[2]);
         if (items < 0) return where + ": negative item count";
         if (f.size() < 3 + 3 * static_cast<std::size_t>(items))
             return where + ": announces " + std::to_string(items) +
-                   " items but does not hold them all (number, pattern, count, each followed by ',')";
+                   " items but does not hold them all (number, pattern, count, each followed by "
+                   "',')";
         for (long long k = 0; k < items; ++k) {
             const std::string& num = f[3 + 3 * k];
             const std::string pattern = Trimmed(f[4 + 3 * k]);
@@ -100,8 +101,8 @@ std::string CheckRuleLines(const std::string& rules, char separator) {
         const std::string where = LineRef("st_da1", n);
         auto f = Fields(lines[n], separator, nullptr);
         if (f.size() < 7)
-            return where + ": a rule line has seven fields, each followed by '" + sep + "' (found " +
-                   std::to_string(f.size()) + ")";
+            return where + ": a rule line has seven fields, each followed by '" + sep +
+                   "' (found " + std::to_string(f.size()) + ")";
         if (!IsInteger(f[0])) return where + ": RuleType " + Q(f[0]) + " is not an integer";
         if (!IsInteger(f[4])) return where + ": Points " + Q(f[4]) + " is not an integer";
         if (!IsInteger(f[6])) return where + ": Result " + Q(f[6]) + " is not an integer";
@@ -141,7 +142,8 @@ std::string CheckWorkFileLines(const std::string& lines, std::vector<std::int64_
             if (!IsInteger(f[1]) || ToInteger(f[1]) < 1)
                 return where + ": the Guid " + Q(f[1]) + " is not a file number";
             if (!IsInsideWorkFolder(f[4]))
-                return where + ": the file name " + Q(f[4]) + " must be relative to the work folder";
+                return where + ": the file name " + Q(f[4]) +
+                       " must be relative to the work folder";
             if (guids) guids->push_back(ToInteger(f[1]));
         } else if (f[0] != "copy") {
             return where + ": unknown command " + Q(f[0]) + " (md, copy or file)";
@@ -163,8 +165,8 @@ std::string CheckObjectiveAnswer(const std::string& answer, bool single,
             return "st_da " + Q(answer) + " must list option numbers ascending, each once";
         std::size_t index = static_cast<std::size_t>(c - '1');
         if (index >= options.size() || options[index].empty())
-            return "st_da " + Q(answer) + " names option " + std::string(1, c) +
-                   ", whose st_item" + std::string(1, c) + " is empty";
+            return "st_da " + Q(answer) + " names option " + std::string(1, c) + ", whose st_item" +
+                   std::string(1, c) + " is empty";
         previous = c;
     }
     return {};

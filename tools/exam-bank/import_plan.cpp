@@ -13,8 +13,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "core/sections.h"
 #include "exam-bank/content_checks.h"
@@ -31,9 +31,8 @@ struct QuestionColumn {
     int width;
 };
 constexpr QuestionColumn kQuestionColumns[] = {
-    {"st_no", 6},    {"st_lr", 0},    {"st_item1", 120}, {"st_item2", 120},
-    {"st_item3", 120}, {"st_item4", 120}, {"st_da", 4},   {"st_hj", 0},
-    {"st_da1", 0},   {"st_comment", 0}};
+    {"st_no", 6},      {"st_lr", 0}, {"st_item1", 120}, {"st_item2", 120}, {"st_item3", 120},
+    {"st_item4", 120}, {"st_da", 4}, {"st_hj", 0},      {"st_da1", 0},     {"st_comment", 0}};
 
 std::string U8(const QString& s) { return s.toStdString(); }
 
@@ -53,11 +52,12 @@ public:
         throw ImportError(text + message);
     }
 
-    void onlyKeys(const QJsonObject& o, const QStringList& allowed, const std::string& where) const {
+    void onlyKeys(const QJsonObject& o, const QStringList& allowed,
+                  const std::string& where) const {
         for (auto it = o.begin(); it != o.end(); ++it)
             if (!allowed.contains(it.key()))
-                fail(where, "unknown key \"" + U8(it.key()) + "\" (known: " +
-                                U8(allowed.join(", ")) + ")");
+                fail(where, "unknown key \"" + U8(it.key()) +
+                                "\" (known: " + U8(allowed.join(", ")) + ")");
     }
 
     // A text value; a memo may also be an array of lines, joined with CR LF.
@@ -156,7 +156,8 @@ void ReadExaminees(const Reader& r, const QJsonArray& list, ImportPlan& plan) {
     for (int i = 0; i < list.size(); ++i) {
         std::string where = Describe("examinees", i, "zkh", {});
         QJsonObject o = r.object(list[i], where);
-        if (o.value("zkh").isString()) where = Describe("examinees", i, "zkh", U8(o.value("zkh").toString()));
+        if (o.value("zkh").isString())
+            where = Describe("examinees", i, "zkh", U8(o.value("zkh").toString()));
         r.onlyKeys(o, {"zkh", "xm", "zsj", "status", "zf"}, where);
         ExamineeEntry e;
         e.where = where;
@@ -193,9 +194,9 @@ void CheckQuestionContent(const Reader& r, QuestionEntry& q, ImportPlan& plan) {
             break;
         case 2: {
             const std::string seconds = value("st_da");
-            bool digits = !seconds.empty() && std::all_of(seconds.begin(), seconds.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            });
+            bool digits =
+                !seconds.empty() && std::all_of(seconds.begin(), seconds.end(),
+                                                [](char c) { return c >= '0' && c <= '9'; });
             if (!seconds.empty() && (!digits || std::stoi(seconds) == 0))
                 problem = "st_da of a typing question is the typing time in seconds (empty: 900)";
             break;
@@ -203,7 +204,8 @@ void CheckQuestionContent(const Reader& r, QuestionEntry& q, ImportPlan& plan) {
         default: {
             if (problem.empty() && value("st_da1").empty())
                 problem = "st_da1 (the grading rule lines) is empty";
-            if (problem.empty()) problem = checks::CheckRuleLines(value("st_da1"), section == 5 ? '~' : ',');
+            if (problem.empty())
+                problem = checks::CheckRuleLines(value("st_da1"), section == 5 ? '~' : ',');
             if (problem.empty()) {
                 if (section == 3) {
                     problem = checks::CheckEnvironmentLines(value("st_hj"));
@@ -234,8 +236,9 @@ void ReadQuestions(const Reader& r, const QJsonArray& list, ImportPlan& plan) {
             if (auto v = r.text(o, c.name, where, c.width, c.width == 0)) q.values[c.name] = *v;
         q.stNo = r.required(o, "st_no", where, 6, false);
         if (sections::OfQuestionNo(q.stNo) < 0)
-            r.fail(where, "st_no must begin with a section letter: A single choice, X multiple "
-                          "choice, C typing, D Windows, E Word, F Excel, G PowerPoint");
+            r.fail(where,
+                   "st_no must begin with a section letter: A single choice, X multiple "
+                   "choice, C typing, D Windows, E Word, F Excel, G PowerPoint");
         if (!seen.insert(Lower(q.stNo)).second)
             r.fail(where, "question number given twice in this file (letter case does not count)");
         CheckQuestionContent(r, q, plan);
@@ -252,13 +255,15 @@ void ReadFiles(const Reader& r, const QJsonArray& list, ImportPlan& plan) {
         r.onlyKeys(o, {"Guid", "FileName", "file"}, where);
         FileEntry f;
         auto guid = r.integer(o, "Guid", where, 2, 2147483647);
-        if (!guid) r.fail(where, "missing Guid (2 or more; Guid 1 is the examinee database template)");
+        if (!guid)
+            r.fail(where, "missing Guid (2 or more; Guid 1 is the examinee database template)");
         f.guid = *guid;
         where += " (Guid " + std::to_string(f.guid) + ")";
         f.where = where;
         const std::string fileGbk = r.required(o, "file", where, 0, false);
         const std::filesystem::path relative(text::GbkToUtf8(fileGbk));
-        if (relative.is_absolute()) r.fail(where, "file must be a path relative to the import file");
+        if (relative.is_absolute())
+            r.fail(where, "file must be a path relative to the import file");
         const auto path = base / relative;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec))
@@ -292,7 +297,8 @@ void ReadConfig(const Reader& r, const QJsonObject& root, ImportPlan& plan) {
     };
     c.type = need("类型");
     if (c.type != text::Utf8ToGbk("模拟考试") && c.type != text::Utf8ToGbk("正式考试"))
-        r.fail(where, "类型 is \"模拟考试\" or \"正式考试\", not \"" + text::GbkToUtf8(c.type) + "\"");
+        r.fail(where,
+               "类型 is \"模拟考试\" or \"正式考试\", not \"" + text::GbkToUtf8(c.type) + "\"");
     c.scoreDisplay = need("显示成绩");
     c.retryPassword = need("重考密码");
     c.continuePassword = need("续考密码");

@@ -54,9 +54,9 @@ TEST_F(BankToolTest, BadBankFilesAreNamedAndLeftAlone) {
     expectOneLineErrorNaming(textFile);
     EXPECT_EQ(FileBytes(textFile), "just some text, not a database at all");
 
-    EXPECT_EQ(run({"--SystemBankPassword", "guessed", "import", bankFile.string(),
-                   emptyJson.string()}),
-              1);
+    EXPECT_EQ(
+        run({"--SystemBankPassword", "guessed", "import", bankFile.string(), emptyJson.string()}),
+        1);
     expectOneLineErrorNaming(bankFile);
     EXPECT_EQ(err.find("guessed"), std::string::npos) << "a key was printed: " << err;
     EXPECT_EQ(FileBytes(bankFile), bankBytes);
@@ -97,9 +97,14 @@ TEST_F(BankToolTest, CipherCommandsRoundTripChineseText) {
 }
 
 TEST_F(BankToolTest, BadUsageShowsTheUsage) {
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {}, {"frobnicate"}, {"init"}, {"import", "a.mdb"}, {"cipher", "encrypt"},
-             {"cipher", "rot13", "x"}, {"demo", "a.mdb", "--demo-dir"}}) {
+    for (std::vector<std::string> args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"frobnicate"},
+                                               {"init"},
+                                               {"import", "a.mdb"},
+                                               {"cipher", "encrypt"},
+                                               {"cipher", "rot13", "x"},
+                                               {"demo", "a.mdb", "--demo-dir"}}) {
         SCOPED_TRACE(args.empty() ? "(none)" : args[0]);
         EXPECT_EQ(run(args), 2);
         EXPECT_NE(err.find("usage: exam-bank"), std::string::npos) << err;

@@ -40,8 +40,9 @@ protected:
         WriteFile(dir / "seed.json", kSeed);
         ASSERT_EQ(run({"init", bankFile.string()}), 0) << err;
         ASSERT_EQ(run({"import", bankFile.string(), (dir / "seed.json").string()}), 0) << err;
-        EXPECT_NE(out.find("imported 2 examinees, 6 questions, 1 attached files and the configuration"),
-                  std::string::npos)
+        EXPECT_NE(
+            out.find("imported 2 examinees, 6 questions, 1 attached files and the configuration"),
+            std::string::npos)
             << out;
     }
 
@@ -87,7 +88,8 @@ TEST_F(ImportTest, ProtectedValuesAreStoredEnciphered) {
         EXPECT_EQ(stored.size(), 2 + 2 * G(plain).size()) << column;
         EXPECT_EQ(DecryptText(stored, key), G(plain)) << column;
     }
-    EXPECT_EQ(c.fieldText(G("试题策略")), "1," + G("单选") + ",1,1,A%,1,\r\n2," + G("多选") + ",1,1,X%,1,");
+    EXPECT_EQ(c.fieldText(G("试题策略")),
+              "1," + G("单选") + ",1,1,A%,1,\r\n2," + G("多选") + ",1,1,X%,1,");
 }
 
 TEST_F(ImportTest, QuestionsAndFilesAreStoredAsWritten) {
@@ -120,7 +122,9 @@ std::string WithGood(const std::string& rest) {
     return R"({"examinees": [{"zkh": "NEW00000001", "xm": "新人"})" + rest + "}";
 }
 std::string Examinee(const std::string& entry) { return WithGood(", " + entry + "]"); }
-std::string Question(const std::string& entry) { return WithGood(R"(], "questions": [)" + entry + "]"); }
+std::string Question(const std::string& entry) {
+    return WithGood(R"(], "questions": [)" + entry + "]");
+}
 std::string Operation(const char* no, const std::string& hj, const std::string& rules) {
     return Question(std::string(R"({"st_no": ")") + no + R"(", "st_lr": "任务", "st_hj": )" + hj +
                     R"(, "st_da1": )" + rules + "}");
@@ -134,29 +138,41 @@ const std::string kConfigRest =
 std::vector<BadCase> BadCases() {
     return {
         {"unknown top-level key", WithGood(R"(], "extra": 1)"), {"unknown key \"extra\""}},
-        {"unknown examinee key", Examinee(R"({"zkh": "X1", "xm": "甲", "age": 3})"),
+        {"unknown examinee key",
+         Examinee(R"({"zkh": "X1", "xm": "甲", "age": 3})"),
          {"examinees[1] (zkh \"X1\")", "unknown key \"age\""}},
-        {"ticket number too long", Examinee(R"({"zkh": "123456789012", "xm": "甲"})"),
+        {"ticket number too long",
+         Examinee(R"({"zkh": "123456789012", "xm": "甲"})"),
          {"examinees[1]", "zkh has 12 characters, at most 11 fit"}},
-        {"name too long in characters", Examinee(R"({"zkh": "X2", "xm": "一二三四五六七八九"})"),
+        {"name too long in characters",
+         Examinee(R"({"zkh": "X2", "xm": "一二三四五六七八九"})"),
          {"examinees[1] (zkh \"X2\")", "xm has 9 characters, at most 8 fit"}},
-        {"ticket number twice in the file", Examinee(R"({"zkh": "new00000001", "xm": "甲"})"),
+        {"ticket number twice in the file",
+         Examinee(R"({"zkh": "new00000001", "xm": "甲"})"),
          {"examinees[1] (zkh \"new00000001\")", "twice in this file"}},
-        {"ticket number already in the bank", Examinee(R"({"zkh": "ab123456789", "xm": "甲"})"),
+        {"ticket number already in the bank",
+         Examinee(R"({"zkh": "ab123456789", "xm": "甲"})"),
          {"examinees[1] (zkh \"ab123456789\")", "already in the bank"}},
-        {"ticket number that is no folder name", Examinee(R"({"zkh": "../x", "xm": "甲"})"),
+        {"ticket number that is no folder name",
+         Examinee(R"({"zkh": "../x", "xm": "甲"})"),
          {"examinees[1]", "letters and digits"}},
-        {"status not a number", Examinee(R"({"zkh": "X3", "xm": "甲", "status": "yes"})"),
+        {"status not a number",
+         Examinee(R"({"zkh": "X3", "xm": "甲", "status": "yes"})"),
          {"examinees[1] (zkh \"X3\")", "status must be a whole number"}},
-        {"negative time", Examinee(R"({"zkh": "X4", "xm": "甲", "zsj": -5})"),
+        {"negative time",
+         Examinee(R"({"zkh": "X4", "xm": "甲", "zsj": -5})"),
          {"examinees[1] (zkh \"X4\")", "zsj must be a whole number from 0"}},
-        {"name GBK cannot hold", Examinee(R"({"zkh": "X5", "xm": "甲😀"})"),
+        {"name GBK cannot hold",
+         Examinee(R"({"zkh": "X5", "xm": "甲😀"})"),
          {"examinees[1] (zkh \"X5\")", "GBK cannot store"}},
-        {"line break in a width column", Examinee(R"({"zkh": "X6", "xm": "甲\n乙"})"),
+        {"line break in a width column",
+         Examinee(R"({"zkh": "X6", "xm": "甲\n乙"})"),
          {"examinees[1] (zkh \"X6\")", "line breaks"}},
-        {"no section letter", Question(R"({"st_no": "B001", "st_lr": "题"})"),
+        {"no section letter",
+         Question(R"({"st_no": "B001", "st_lr": "题"})"),
          {"questions[0] (st_no \"B001\")", "section letter"}},
-        {"question number too long", Question(R"({"st_no": "A000001", "st_lr": "题"})"),
+        {"question number too long",
+         Question(R"({"st_no": "A000001", "st_lr": "题"})"),
          {"questions[0] (st_no \"A000001\")", "st_no has 7 characters, at most 6 fit"}},
         {"question number twice in the file",
          Question(R"({"st_no": "C00a", "st_lr": "打字"}, {"st_no": "C00A", "st_lr": "打字"})"),
@@ -164,7 +180,8 @@ std::vector<BadCase> BadCases() {
         {"question number already in the bank",
          Question(R"({"st_no": "X001", "st_lr": "题", "st_item1": "a", "st_da": "1"})"),
          {"questions[0] (st_no \"X001\")", "already in the bank"}},
-        {"lower-case section letter", Question(R"({"st_no": "a001", "st_lr": "题"})"),
+        {"lower-case section letter",
+         Question(R"({"st_no": "a001", "st_lr": "题"})"),
          {"questions[0] (st_no \"a001\")", "section letter"}},
         {"option too long",
          Question(R"({"st_no": "A009", "st_lr": "题", "st_item1": ")" + std::string(121, 'x') +
@@ -174,53 +191,70 @@ std::vector<BadCase> BadCases() {
          Question(R"({"st_no": "A009", "st_lr": "题", "st_item1": "a", "st_da": "5"})"),
          {"questions[0] (st_no \"A009\")", "option numbers 1 to 4"}},
         {"multiple choice answer not ascending",
-         Question(R"({"st_no": "X009", "st_lr": "题", "st_item1": "a", "st_item3": "c", "st_da": "31"})"),
+         Question(
+             R"({"st_no": "X009", "st_lr": "题", "st_item1": "a", "st_item3": "c", "st_da": "31"})"),
          {"questions[0] (st_no \"X009\")", "ascending"}},
         {"answer names an empty option",
          Question(R"({"st_no": "A009", "st_lr": "题", "st_item1": "a", "st_da": "3"})"),
          {"questions[0] (st_no \"A009\")", "st_item3 is empty"}},
-        {"question text missing", Question(R"({"st_no": "C009"})"),
+        {"question text missing",
+         Question(R"({"st_no": "C009"})"),
          {"questions[0] (st_no \"C009\")", "st_lr"}},
-        {"typing time not a number", Question(R"({"st_no": "C009", "st_lr": "打字", "st_da": "abc"})"),
+        {"typing time not a number",
+         Question(R"({"st_no": "C009", "st_lr": "打字", "st_da": "abc"})"),
          {"questions[0] (st_no \"C009\")", "typing time"}},
-        {"memo line not a string", Question(R"({"st_no": "C009", "st_lr": ["a", 3]})"),
+        {"memo line not a string",
+         Question(R"({"st_no": "C009", "st_lr": ["a", 3]})"),
          {"questions[0] (st_no \"C009\")", "every line must be a string"}},
-        {"rule line short of a field", Operation("D009", R"("")", R"("1,X,-1,有X,10,,")"),
+        {"rule line short of a field",
+         Operation("D009", R"("")", R"("1,X,-1,有X,10,,")"),
          {"questions[0] (st_no \"D009\")", "st_da1 line 1", "seven fields"}},
-        {"rule line with a comma in a text field", Operation("D009", R"("")", R"(["2,A,-1,a,b,10,,0,"])"),
+        {"rule line with a comma in a text field",
+         Operation("D009", R"("")", R"(["2,A,-1,a,b,10,,0,"])"),
          {"questions[0] (st_no \"D009\")", "st_da1 line 1", "Points"}},
         {"Excel rule line with the wrong separator",
          Operation("F009", R"("")", R"("100,A1,1,d,10,,0,")"),
          {"questions[0] (st_no \"F009\")", "followed by '~'"}},
-        {"environment line short of a comma", Operation("D009", R"(["1,SUCAI,,", "1,SUCAI"])", R"("1,A,-1,d,10,,0,")"),
+        {"environment line short of a comma",
+         Operation("D009", R"(["1,SUCAI,,", "1,SUCAI"])", R"("1,A,-1,d,10,,0,")"),
          {"questions[0] (st_no \"D009\")", "st_hj line 2"}},
         {"environment path out of the work folder",
          Operation("D009", R"("1,..\\up,,")", R"("1,A,-1,d,10,,0,")"),
          {"questions[0] (st_no \"D009\")", "relative to the work folder"}},
-        {"work-file line with six fields", Operation("E009", R"("md,,A,,,,")", R"("1,a,-1,d,10,,0,")"),
+        {"work-file line with six fields",
+         Operation("E009", R"("md,,A,,,,")", R"("1,a,-1,d,10,,0,")"),
          {"questions[0] (st_no \"E009\")", "at most five fields"}},
         {"work-file line naming an unknown Guid",
          Operation("G009", R"("file,9,,,powerpointst.ppt,")", R"("1,1,-1,d,10,,0,")"),
          {"questions[0] (st_no \"G009\")", "Guid 9"}},
-        {"attachment missing", WithGood(R"(], "files": [{"Guid": 3, "file": "files/none.doc"}])"),
+        {"attachment missing",
+         WithGood(R"(], "files": [{"Guid": 3, "file": "files/none.doc"}])"),
          {"files[0] (Guid 3)", "none.doc", "missing"}},
-        {"attachment path absolute", WithGood(R"(], "files": [{"Guid": 3, "file": "/etc/passwd"}])"),
+        {"attachment path absolute",
+         WithGood(R"(], "files": [{"Guid": 3, "file": "/etc/passwd"}])"),
          {"files[0] (Guid 3)", "relative"}},
-        {"Guid already in the bank", WithGood(R"(], "files": [{"Guid": 2, "file": "files/task.doc"}])"),
+        {"Guid already in the bank",
+         WithGood(R"(], "files": [{"Guid": 2, "file": "files/task.doc"}])"),
          {"files[0] (Guid 2)", "already in the bank"}},
-        {"Guid of the template", WithGood(R"(], "files": [{"Guid": 1, "file": "files/task.doc"}])"),
+        {"Guid of the template",
+         WithGood(R"(], "files": [{"Guid": 1, "file": "files/task.doc"}])"),
          {"files[0]", "Guid must be a whole number from 2"}},
-        {"second configuration row", Config(R"("类型": "正式考试", )" + kConfigRest),
+        {"second configuration row",
+         Config(R"("类型": "正式考试", )" + kConfigRest),
          {"sysconfig", "already has its configuration row"}},
-        {"exam type misspelt", Config(R"("类型": "模拟考式", )" + kConfigRest),
+        {"exam type misspelt",
+         Config(R"("类型": "模拟考式", )" + kConfigRest),
          {"sysconfig", "类型 is \"模拟考试\" or \"正式考试\""}},
-        {"configuration text missing", Config(R"("类型": "正式考试", "显示成绩": "否")"),
+        {"configuration text missing",
+         Config(R"("类型": "正式考试", "显示成绩": "否")"),
          {"sysconfig", "missing 重考密码"}},
         {"strategy item over ten",
-         Config(R"("类型": "正式考试", "显示成绩": "", "重考密码": "a", "续考密码": "b", "试题策略": "1,单选,1,1,A%,11,")"),
+         Config(
+             R"("类型": "正式考试", "显示成绩": "", "重考密码": "a", "续考密码": "b", "试题策略": "1,单选,1,1,A%,11,")"),
          {"sysconfig", "试题策略 line 1, item 1", "at most 10"}},
         {"strategy line missing an item",
-         Config(R"("类型": "正式考试", "显示成绩": "", "重考密码": "a", "续考密码": "b", "试题策略": ["1,a,1,1,A%,1,", "2,b,2,1,X%,1,"])"),
+         Config(
+             R"("类型": "正式考试", "显示成绩": "", "重考密码": "a", "续考密码": "b", "试题策略": ["1,a,1,1,A%,1,", "2,b,2,1,X%,1,"])"),
          {"sysconfig", "试题策略 line 2", "announces 2 items"}},
         {"not JSON", "{\"examinees\": [\n  {\"zkh\": \"X\",,}\n]}", {"not valid JSON at line 2"}},
         {"top level not an object", "[1, 2]", {"top level must be an object"}},
