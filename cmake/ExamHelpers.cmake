@@ -32,7 +32,7 @@ function(exam_test name)
   else()
     target_link_libraries(test_${name} PRIVATE test_main_core)
   endif()
-  gtest_discover_tests(test_${name}
+  gtest_discover_tests(test_${name} TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;EXAM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
