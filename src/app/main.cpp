@@ -1,1 +1,96 @@
-int main() { return 0; }
+// exam-client: the examinee's program. Start-up opens the system question bank,
+// runs the login window modally and, only when the login ends with success,
+// creates the exam windows and runs the message loop.
+
+#include <QString>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/dm.h"
+#include "core/settings.h"
+#include "exam/ui/float_window.h"
+#include "exam/ui/main_form.h"
+#include "exam/ui/select_form.h"
+#include "login/ui/login_form.h"
+#include "platform/ui/exam_application.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("一级WINDOWS无纸化考试系统");
+
+// A fault that stops the program before the login: said on the terminal and in
+// a box, for whoever started it.
+int Refuse(const QString& text) {
+    std::fprintf(stderr, "exam-client: %s\n", text.toLocal8Bit().constData());
+    ui::ShowMessage(text, kTitle);
+    return 1;
+}
+
+// The settings, or a message saying what is wrong with them.
+bool LoadSettings(int argc, char** argv, Settings& settings, QString& error) {
+    try {
+        std::vector<std::string> rest;
+        settings = Settings::load(argc, argv, &rest);
+        if (rest.size() > 1) {
+            error = QStringLiteral("考试系统的设置有误：\nunknown option %1")
+                        .arg(QString::fromStdString(rest[1]));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        error = QStringLiteral("考试系统的设置有误：\n") + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Qt takes its own options (-platform ...) out of argv here.
+    ui::ExamApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(kTitle);
+
+    Settings settings;
+    QString settingsError;
+    if (!LoadSettings(argc, argv, settings, settingsError)) return Refuse(settingsError);
+
+    // The data module belongs to the application and goes before it.
+    Tdm module(std::move(settings), &app);
+    dm = &module;
+    try {
+        dm->OpenSystemBank();
+    } catch (const std::exception& e) {
+        return Refuse(QStringLiteral("无法打开系统题库，考试系统不能启动。\n") +
+                      QString::fromUtf8(e.what()));
+    }
+
+    // Declared after the data module, so the windows go before it does.
+    std::unique_ptr<TMainForm> mainForm;
+    std::unique_ptr<TSelectForm> selectForm;
+    std::unique_ptr<TFloatWindow> floatWindow;
+    try {
+        TLoginForm LoginForm;
+        if (LoginForm.exec() != TLoginForm::kEntered) return 0;
+        mainForm = std::make_unique<TMainForm>();
+        MainForm = mainForm.get();
+        selectForm = std::make_unique<TSelectForm>();
+        SelectForm = selectForm.get();
+        floatWindow = std::make_unique<TFloatWindow>();
+        FloatWindow = floatWindow.get();
+    } catch (...) {
+        // A failure of the login itself ends the run without a word.
+        return 1;
+    }
+
+    MainForm->showMaximized();
+    const int rc = app.exec();
+    FloatWindow = nullptr;
+    SelectForm = nullptr;
+    MainForm = nullptr;
+    return rc;
+}

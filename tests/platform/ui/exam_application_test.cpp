@@ -1,3 +1,5 @@
+#include "platform/ui/exam_application.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,7 +8,6 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
-#include "platform/ui/exam_application.h"
 #include "platform/ui/message_recorder.h"
 
 namespace {
@@ -18,8 +19,8 @@ void GuardedClick(QPushButton& button) {
     const QPointF global = button.mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     ui::ExamApplication::DeliverGuarded(*qApp, &button, &press);
     ui::ExamApplication::DeliverGuarded(*qApp, &button, &release);
 }

@@ -1,3 +1,5 @@
+#include "platform/ui/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,7 +13,6 @@
 #include <memory>
 
 #include "platform/text/gbk.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/message_recorder.h"
 #include "platform/ui/stay_on_top.h"
 

@@ -1,8 +1,8 @@
+#include "platform/ui/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include "platform/ui/pictures.h"
 
 namespace {
 
