@@ -131,7 +131,7 @@ SectionOutcome GradePptSection(GradingProgress* progress, const SectionGraders& 
 }
 
 std::string SectionName(int section) {
-    static const char* const names[] = {"single-choice", "multiple-choice", "typing", "Windows",
+    static const char* const names[] = {"single-choice", "multiple-choice", "typing",    "Windows",
                                         "Word",          "Excel",           "PowerPoint"};
     return section >= 0 && section < 7 ? names[section] : "";
 }

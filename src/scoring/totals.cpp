@@ -83,9 +83,8 @@ std::string StoredTotalText(std::int64_t tenths) {
 
 std::string TenthsText(std::int64_t tenths) {
     const bool negative = tenths < 0;
-    const std::uint64_t magnitude =
-        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(tenths)
-                 : static_cast<std::uint64_t>(tenths);
+    const std::uint64_t magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(tenths)
+                                             : static_cast<std::uint64_t>(tenths);
     return (negative ? "-" : "") + std::to_string(magnitude / 10) + "." +
            std::to_string(magnitude % 10);
 }

@@ -46,8 +46,8 @@ protected:
         Write(work_ / "empty.txt", "");
         Write(work_ / "plain.txt", "x");
         Write(work_ / "ro.txt", "x");
-        fs::permissions(work_ / "ro.txt", fs::perms::owner_write | fs::perms::group_write |
-                                              fs::perms::others_write,
+        fs::permissions(work_ / "ro.txt",
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
         Write(work_ / ".hid.txt", "x");
         Write(work_ / "Folder1" / "Sub" / "B.txt", "in sub");

@@ -56,9 +56,8 @@ protected:
     // A drawn question in the examinee database; nullopt leaves a column Null.
     void AddQuestion(const std::string& stNo, std::optional<std::string> stDa,
                      std::optional<std::string> ksda, std::optional<std::string> stDa1 = {}) {
-        db::Statement s(module_->ksconn,
-                        G("insert into 考生试题 (st_no, st_da, ksda, st_da1) "
-                          "values (:no, :da, :ks, :da1)"));
+        db::Statement s(module_->ksconn, G("insert into 考生试题 (st_no, st_da, ksda, st_da1) "
+                                           "values (:no, :da, :ks, :da1)"));
         auto value = [](const std::optional<std::string>& v) {
             return v ? db::Value::text(*v) : db::Value();
         };

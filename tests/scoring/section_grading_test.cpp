@@ -66,8 +66,7 @@ TEST_F(SectionGradingTest, SingleChoiceRightWrongAndUnanswered) {
     GradeSingleChoice(&progress);
     EXPECT_EQ(Record(0),
               "A001,0,,0,2,-1,\r\nA002,0,,0,1,1,\r\nA003,0,,0,,1,\r\nA004,0,,0,1 ,1,\r\n");
-    EXPECT_EQ(progress.steps,
-              std::vector<std::string>(4, "正在对\u3000单项选择题\u3000评分！ 1"));
+    EXPECT_EQ(progress.steps, std::vector<std::string>(4, "正在对\u3000单项选择题\u3000评分！ 1"));
     EXPECT_EQ(Record(1), "NULL");
 }
 
@@ -83,8 +82,7 @@ TEST_F(SectionGradingTest, MultipleChoiceHasNoPartialCredit) {
               "X001,0,,0,13,1,\r\nX002,0,,0,24,-1,\r\nX003,0,,0,,-1,\r\nX004,0,,0,,1,\r\n"
               "X005,0,,0,21,1,\r\n");
     EXPECT_EQ(progress.steps,
-              std::vector<std::string>(
-                  5, "正在对\u3000\u3000多项选择题\u3000\u3000评分！ 2"));
+              std::vector<std::string>(5, "正在对\u3000\u3000多项选择题\u3000\u3000评分！ 2"));
 }
 
 TEST_F(SectionGradingTest, NothingAnsweredScoresNothing) {
