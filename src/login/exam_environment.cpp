@@ -97,8 +97,8 @@ void CopyQuestion(db::Query& from, db::Table& to) {
     static const std::string kComment = text::Utf8ToGbk("st_comment");
     to.append();
     try {
-        for (const char* column : {"st_no", "st_lr", "st_item1", "st_item2", "st_item3",
-                                   "st_item4", "st_da", "st_hj", "st_da1"})
+        for (const char* column : {"st_no", "st_lr", "st_item1", "st_item2", "st_item3", "st_item4",
+                                   "st_da", "st_hj", "st_da1"})
             to.setField(column, db::Value::text(from.fieldText(column)));
         const db::Value comment = from.field(kComment);
         if (!comment.isNull()) to.setField("st_tx", db::Value::blob(comment.asText()));
@@ -181,8 +181,9 @@ void BuildExamEnvironment() {
         CloseGuard<db::Table> closeMainFile(d.TbMainFile);
         d.TbMainFile.open();
         if (!d.TbMainFile.locate("Guid", std::to_string(schema::kTemplateGuid)))
-            throw DatabaseError("the question bank holds no examinee database template (附加文件 Guid " +
-                                std::to_string(schema::kTemplateGuid) + ")");
+            throw DatabaseError(
+                "the question bank holds no examinee database template (附加文件 Guid " +
+                std::to_string(schema::kTemplateGuid) + ")");
         d.TbMainFile.saveBlobToFile("Filestream", d.ExamineeDbFile());
     }
     d.OpenExamineeDb();
@@ -215,8 +216,9 @@ void DrawQuestions() {
 
     const std::optional<std::vector<std::string>> lines = ReadQuestionStrategy();
     if (!lines)
-        throw ExamError("the question strategy cannot be read: sysconfig has no row or no readable "
-                        "试题策略");
+        throw ExamError(
+            "the question strategy cannot be read: sysconfig has no row or no readable "
+            "试题策略");
     std::vector<WGradeRecord> strategy;
     for (const std::string& line : *lines) strategy.push_back(ParseStrategyLine(line));
     if (strategy.empty()) throw ExamError("the question strategy is empty");

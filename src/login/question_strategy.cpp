@@ -33,8 +33,8 @@ public:
     }
 
     [[noreturn]] void fail(const std::string& why) const {
-        throw ConversionError("strategy line \"" + text::GbkToUtf8(line_) + "\" is malformed: " +
-                              why);
+        throw ConversionError("strategy line \"" + text::GbkToUtf8(line_) +
+                              "\" is malformed: " + why);
     }
 
 private:

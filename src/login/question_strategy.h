@@ -15,7 +15,7 @@
 // One strategy item: draw `Count` questions whose st_no matches `Pattern`.
 struct FontParaItem {
     std::int32_t Number = 0;
-    std::string Pattern;  // as written; the draw removes leading and trailing blanks
+    std::string Pattern;     // as written; the draw removes leading and trailing blanks
     std::int32_t Count = 0;  // 0 or less draws nothing; never above kMaxItemCount
 };
 

@@ -16,8 +16,8 @@
 namespace {
 
 [[noreturn]] void Malformed(std::string_view line, const std::string& why) {
-    throw ConversionError("environment line \"" + text::GbkToUtf8(line) + "\" is malformed: " +
-                          why);
+    throw ConversionError("environment line \"" + text::GbkToUtf8(line) +
+                          "\" is malformed: " + why);
 }
 
 // The bytes every kind-2 file holds, without a line end.
@@ -71,6 +71,7 @@ void MakeWindowsEnvironment(const std::string& folder) {
         lines = query.fieldText("st_hj");
     }
     std::vector<TEnvironmentInfo> infos;
-    for (const std::string& line : SplitRuleList(lines)) infos.push_back(ParseEnvironmentLine(line));
+    for (const std::string& line : SplitRuleList(lines))
+        infos.push_back(ParseEnvironmentLine(line));
     for (const TEnvironmentInfo& info : infos) ApplyEnvironmentLine(folder, info);
 }

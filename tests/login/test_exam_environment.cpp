@@ -480,7 +480,8 @@ TEST_F(ExamEnvironmentTest, AMalformedEnvironmentLineFailsBeforeAnyLineIsApplied
     addRow({"D001", "win", "", "", "", "", ""});
     setStrategy("1,t,1,1,D%,1,");
     login();
-    for (const char* bad : {"1,first,,\r\n\r\n2,b.txt,,", "1,first,,\r\n1,two", "1,first,,\r\nx,a,,"}) {
+    for (const char* bad :
+         {"1,first,,\r\n\r\n2,b.txt,,", "1,first,,\r\n1,two", "1,first,,\r\nx,a,,"}) {
         db::Statement s(bank, G("update 试题 set st_hj = :hj where st_no = 'D001'"));
         s.setParam("hj", db::Value::text(bad));
         s.execute();
@@ -582,10 +583,14 @@ TEST_F(ExamEnvironmentTest, WorkFilePathsOutsideTheWorkFolderAreRefusedAndWriteN
     const auto before = Tree(dir.path());
     const std::string abs = dir.path().string();
     const std::vector<std::string> lines = {
-        "file," + g + ",,,..\\evil.doc,",   "file," + g + ",,,\\evil.doc,",
-        "file," + g + ",,," + abs + "/evil.doc,",  "file," + g + ",,,D:evil.doc,",
-        "file,999,,,..\\unknown-guid.doc,", "md,,..\\evil,",
-        "md,,x\\..\\..\\evil,",             "md,," + abs + "/evil,",
+        "file," + g + ",,,..\\evil.doc,",
+        "file," + g + ",,,\\evil.doc,",
+        "file," + g + ",,," + abs + "/evil.doc,",
+        "file," + g + ",,,D:evil.doc,",
+        "file,999,,,..\\unknown-guid.doc,",
+        "md,,..\\evil,",
+        "md,,x\\..\\..\\evil,",
+        "md,," + abs + "/evil,",
     };
     for (const std::string& line : lines) {
         EXPECT_THROW(ApplyWorkFileLine(SplitWorkFileLine(line)), FileError) << line;
