@@ -9,7 +9,9 @@
 #include "core/keys.h"
 #include "core/schema.h"
 #include "exam-bank/bank_import.h"
+#include "exam-bank/grade_command.h"
 #include "exam-bank/import_plan.h"
+#include "exam-bank/results_command.h"
 #include "platform/errors.h"
 #include "platform/text/gbk.h"
 
@@ -34,6 +36,12 @@ constexpr const char* kUsage =
     "  demo BANK [--demo-dir DIR] create a new bank BANK holding the demo exam\n"
     "  cipher encrypt TEXT        print TEXT enciphered with the field cipher key\n"
     "  cipher decrypt TEXT        print the plain text of the cipher text TEXT\n"
+    "  grade SECTION PATH RULES   run the grading pass of operation section D, E, F or G\n"
+    "                             over the rule lines of the UTF-8 file RULES against PATH\n"
+    "                             (the work folder for D, the task document otherwise) and\n"
+    "                             print the graded lines; progress on standard error\n"
+    "  results BANK               print one CSV row per examinee of BANK with status,\n"
+    "                             section scores and total, deciphered\n"
     "  help                       print this text\n"
     "\n"
     "settings: --config FILE, --FieldCipherKey K, --SystemBankPassword P,\n"
@@ -178,6 +186,8 @@ int RunBankTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
         if (command == "import") return Import(args, settings, out);
         if (command == "demo") return Demo(args, settings, out);
         if (command == "cipher") return Cipher(args, settings, out);
+        if (command == "grade") return RunGradeCommand(args, out, err);
+        if (command == "results") return RunResultsCommand(args, settings, out, err);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         err << "exam-bank: " << e.what() << "\n\n" << kUsage;
