@@ -17,18 +17,24 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// True when `path`, with symbolic links followed as far as it exists, still
-// lies inside `folder` (or is the folder itself).
-bool StaysInside(const fs::path& folder, const fs::path& path) {
-    std::error_code ec;
-    const fs::path base = fs::weakly_canonical(folder, ec);
-    if (ec) return false;
-    const fs::path real = fs::weakly_canonical(path, ec);
-    if (ec) return false;
-    const fs::path rel = real.lexically_relative(base);
+// True when no component of `path` below `folder` is a symbolic link. The
+// resolver keeps paths lexically inside the folder; a link could still lead
+// out of it, and the work folder of an exam never holds one. Only entries
+// inside the folder are looked at (lstat), never where a link points.
+bool FreeOfLinks(const fs::path& folder, const fs::path& path) {
+    const fs::path rel = path.lexically_relative(folder);
     if (rel.empty()) return false;
-    const auto first = rel.begin();
-    return first == rel.end() || *first != "..";
+    fs::path at = folder;
+    for (const fs::path& part : rel) {
+        if (part == ".") continue;
+        if (part == "..") return false;
+        at /= part;
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(at, ec);
+        if (status.type() == fs::file_type::not_found) return true;  // nothing further exists
+        if (ec || status.type() == fs::file_type::symlink) return false;
+    }
+    return true;
 }
 
 const char* ExistsText(bool exists) { return exists ? "-1" : "1"; }
@@ -64,7 +70,7 @@ std::optional<TWinGrade::Examined> TWinGrade::ExaminedPath(const fs::path& folde
     } catch (const std::exception&) {
         return std::nullopt;  // refused: outside the work folder, or no valid name
     }
-    if (!StaysInside(folder, examined.path)) return std::nullopt;
+    if (!FreeOfLinks(folder, examined.path)) return std::nullopt;
     return examined;
 }
 

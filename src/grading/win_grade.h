@@ -17,8 +17,9 @@
 // target is joined to the folder with a backslash, so a target that begins
 // with backslashes gives doubled separators, which Windows reads as one. A
 // target the resolver refuses (a drive letter, ".." climbing out of the work
-// folder) and one that leads out of the work folder through a symbolic link
-// read as missing: nothing outside the work folder is ever looked at.
+// folder) and one that passes through a symbolic link (which could lead out of
+// it; exam work folders hold none) read as missing: nothing outside the work
+// folder is ever looked at.
 
 #include <filesystem>
 #include <optional>
@@ -62,7 +63,7 @@ public:
     std::string ReadFileText(const std::filesystem::path& path) const;
 
     // The native path a target names inside `folder`, or nothing when the
-    // target is refused or leads outside the folder. `folderOnly` tells that
+    // target is refused or passes through a symbolic link. `folderOnly` tells that
     // the target ends with a separator, so only a folder can be there.
     struct Examined {
         std::filesystem::path path;

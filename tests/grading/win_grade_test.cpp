@@ -37,6 +37,7 @@ void Write(const fs::path& p, const std::string& bytes) {
 //   root/work/Folder1/Sub/B.txt
 //   root/work/中文目录/说明.txt    GBK text with a comma
 //   root/work/link.txt, root/work/linkdir: symbolic links to the outside files
+//   root/work/inlink.txt       a symbolic link to plain.txt
 class WinGradeTest : public testing::Test {
 protected:
     WinGradeTest() {
@@ -54,6 +55,7 @@ protected:
         Write(work_ / "中文目录" / "说明.txt", G("甲,乙\r\n丙"));
         fs::create_symlink(root_ / "outside.txt", work_ / "link.txt");
         fs::create_directory_symlink(root_ / "outside", work_ / "linkdir");
+        fs::create_symlink(work_ / "plain.txt", work_ / "inlink.txt");
     }
 
     TGradeInfo Grade(int type, const std::string& target, const std::string& expected,
@@ -136,6 +138,7 @@ TEST_F(WinGradeTest, ValueTextsByRuleType) {
         {"symbolic link to a file outside", 3, "link.txt", "secret", "NULL"},
         {"symbolic link to a folder outside", 1, "linkdir\\inner.txt", "-1", "1"},
         {"symbolic link folder itself", 2, "linkdir", "-1", "1"},
+        {"symbolic link inside the folder", 1, "inlink.txt", "-1", "1"},
         {"inside and back up is fine", 1, "Folder1\\..\\a.txt", "-1", "-1"},
     };
     for (const Case& c : cases) {
