@@ -129,19 +129,20 @@ void DrawHandIn(QPainter& p, QRectF box, QColor ink) {
         const qreal y = sheet.top() + u * (1.2 + 1.1 * i);
         p.drawLine(QPointF(sheet.left() + u * 0.8, y), QPointF(sheet.right() - u * 0.8, y));
     }
-    // The arrow down over the sheet.
+    // The arrow down out of the sheet, white with a dark edge so that it
+    // stands out over the sheet's lines.
     const qreal cx = box.center().x();
-    p.setPen(IconPen(u * 0.7, ink));
-    p.drawLine(QPointF(cx, sheet.top() + u * 3.2), QPointF(cx, box.top() + box.height() * 0.72));
-    QPainterPath head;
-    head.moveTo(cx - u * 1.3, box.top() + box.height() * 0.62);
-    head.lineTo(cx, box.top() + box.height() * 0.76);
-    head.lineTo(cx + u * 1.3, box.top() + box.height() * 0.62);
+    QPainterPath arrow;
+    arrow.moveTo(cx, sheet.top() + sheet.height() * 0.45);
+    arrow.lineTo(cx, box.top() + box.height() * 0.76);
+    arrow.moveTo(cx - u * 1.3, box.top() + box.height() * 0.62);
+    arrow.lineTo(cx, box.top() + box.height() * 0.76);
+    arrow.lineTo(cx + u * 1.3, box.top() + box.height() * 0.62);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(head);
-    p.setPen(IconPen(u * 0.7, Qt::white));
-    p.drawPath(head);
-    p.drawLine(QPointF(cx, sheet.bottom()), QPointF(cx, box.top() + box.height() * 0.72));
+    p.setPen(IconPen(u * 1.3, ink));
+    p.drawPath(arrow);
+    p.setPen(IconPen(u * 0.65));
+    p.drawPath(arrow);
     // The tray.
     QPainterPath tray;
     tray.moveTo(box.left(), box.top() + box.height() * 0.7);
