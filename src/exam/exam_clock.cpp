@@ -45,5 +45,8 @@ void ExamClock::timeOut() {
     if (windows_.FloatWindowVisible()) windows_.LeaveFloatWindow();
     if (windows_.SelectFormVisible()) windows_.LeaveSelectForm();
     if (windows_.TypeFormVisible()) windows_.LeaveTypeForm();
+    // Leaving a section shows the main window again, and its show handler
+    // starts a stopped clock: after the time-out the clock stays off.
+    data_.Timer1.stop();
     windows_.HandIn();
 }

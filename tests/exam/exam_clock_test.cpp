@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ public:
     std::vector<std::string> times;
     bool floatVisible = false, selectVisible = false, typeVisible = false;
     std::function<void()> onWarning;
+    QTimer* restartOnLeave = nullptr;
 
     void ShowRemainingTime(const std::string& text) override {
         times.push_back(text);
@@ -37,6 +39,8 @@ public:
     void LeaveSelectForm() override {
         log.push_back("leave select");
         selectVisible = false;
+        // The main window comes back, and its show handler starts the clock.
+        if (restartOnLeave) restartOnLeave->start();
     }
     bool TypeFormVisible() override { return typeVisible; }
     void LeaveTypeForm() override {
@@ -168,6 +172,7 @@ TEST_F(ExamClockTest, TimeOutLeavesTheOpenSectionWindowsInOrderThenHandsIn) {
         windows.floatVisible = c.floatOpen;
         windows.selectVisible = c.selectOpen;
         windows.typeVisible = c.typeOpen;
+        windows.restartOnLeave = &module.Timer1;
         module.Timer1.start();
         module.RemainSeconds = 2;
         ticks(1);
