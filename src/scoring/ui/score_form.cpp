@@ -106,7 +106,7 @@ TScoreForm::TScoreForm(GradeDetailViewer showDetail, QWidget* parent)
     Label1 = MakeLabel(pnlMain, "Label1", QRect(16, 288, 185, 18),
                        QStringLiteral("Windows操作题得分："), right);
     lblWin = MakeLabel(pnlMain, "lblWin", QRect(216, 288, 57, 18), QString());
-    btnWin = MakeButton(pnlMain, "btnWin", QRect(280, 288 - 2, 65, 22), QStringLiteral("详细得分"));
+    btnWin = MakeButton(pnlMain, "btnWin", QRect(280, 288, 65, 22), QStringLiteral("详细得分"));
     Label2 = MakeLabel(pnlMain, "Label2", QRect(16, 320, 185, 18),
                        QStringLiteral("Word操作题得分："), right);
     lblWord = MakeLabel(pnlMain, "lblWord", QRect(216, 320, 57, 18), QString());
