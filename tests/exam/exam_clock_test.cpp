@@ -194,8 +194,7 @@ TEST_F(ExamClockTest, ContinuedExamAtZeroEndsAtTheFirstTickWithoutStoring) {
     clock.tick();
     EXPECT_EQ(module.RemainSeconds, -1);
     EXPECT_EQ(storedSeconds(), kUntouched);
-    EXPECT_EQ(windows.log,
-              (std::vector<std::string>{"time 00:-01", "leave select", "hand in"}));
+    EXPECT_EQ(windows.log, (std::vector<std::string>{"time 00:-01", "leave select", "hand in"}));
     EXPECT_FALSE(module.Timer1.isActive());
 }
 

@@ -15,10 +15,14 @@ namespace {
 // a warmer one, since it ends the exam.
 QColor TileColour(MainButton which) {
     switch (which) {
-        case MainButton::Objective: return QColor(41, 112, 186);
-        case MainButton::Operation: return QColor(36, 140, 112);
-        case MainButton::Typing: return QColor(112, 84, 170);
-        case MainButton::HandIn: return QColor(206, 104, 40);
+        case MainButton::Objective:
+            return QColor(41, 112, 186);
+        case MainButton::Operation:
+            return QColor(36, 140, 112);
+        case MainButton::Typing:
+            return QColor(112, 84, 170);
+        case MainButton::HandIn:
+            return QColor(206, 104, 40);
     }
     return QColor(90, 90, 90);
 }
@@ -74,7 +78,8 @@ void DrawOperation(QPainter& p, QRectF box, QColor ink) {
     p.setPen(IconPen(u * 0.35));
     for (int i = 0; i < 3; ++i) {
         const qreal y = frame.top() + u * (2.8 + 1.3 * i);
-        p.drawLine(QPointF(frame.left() + u, y), QPointF(frame.right() - u * (i == 2 ? 4 : 1.2), y));
+        p.drawLine(QPointF(frame.left() + u, y),
+                   QPointF(frame.right() - u * (i == 2 ? 4 : 1.2), y));
     }
     // The pointer.
     const QPointF tip(box.left() + box.width() * 0.62, box.top() + box.height() * 0.52);
@@ -108,14 +113,15 @@ void DrawTyping(QPainter& p, QRectF box, QColor) {
     for (int row = 0; row < 3; ++row) {
         const qreal y = board.top() + u * 0.7 + row * (key + gap);
         const int keys = perRow - (row == 2 ? 1 : 0);
-        const qreal x0 = board.left() + u * 0.7 + (row == 1 ? key / 3 : 0) + (row == 2 ? key / 2 : 0);
+        const qreal x0 =
+            board.left() + u * 0.7 + (row == 1 ? key / 3 : 0) + (row == 2 ? key / 2 : 0);
         for (int k = 0; k < keys; ++k)
             p.drawRoundedRect(QRectF(x0 + k * (key + gap), y, key, key * 0.8), u * 0.15, u * 0.15);
     }
     const qreal spaceY = board.top() + u * 0.7 + 3 * (key + gap);
-    p.drawRoundedRect(QRectF(board.left() + board.width() * 0.25, spaceY, board.width() * 0.5,
-                             key * 0.7),
-                      u * 0.15, u * 0.15);
+    p.drawRoundedRect(
+        QRectF(board.left() + board.width() * 0.25, spaceY, board.width() * 0.5, key * 0.7),
+        u * 0.15, u * 0.15);
 }
 
 // A sheet going down into a tray.
@@ -196,10 +202,18 @@ QPixmap DrawButton(MainButton which, QSize size, State state) {
     p.save();
     if (state == State::Disabled) p.setOpacity(0.7);
     switch (which) {
-        case MainButton::Objective: DrawObjective(p, icon, ink); break;
-        case MainButton::Operation: DrawOperation(p, icon, ink); break;
-        case MainButton::Typing: DrawTyping(p, icon, ink); break;
-        case MainButton::HandIn: DrawHandIn(p, icon, ink); break;
+        case MainButton::Objective:
+            DrawObjective(p, icon, ink);
+            break;
+        case MainButton::Operation:
+            DrawOperation(p, icon, ink);
+            break;
+        case MainButton::Typing:
+            DrawTyping(p, icon, ink);
+            break;
+        case MainButton::HandIn:
+            DrawHandIn(p, icon, ink);
+            break;
     }
     p.restore();
 
@@ -215,10 +229,14 @@ QPixmap DrawButton(MainButton which, QSize size, State state) {
 
 QString MainButtonCaption(MainButton which) {
     switch (which) {
-        case MainButton::Objective: return QStringLiteral("客观题");
-        case MainButton::Operation: return QStringLiteral("操作题");
-        case MainButton::Typing: return QStringLiteral("打字题");
-        case MainButton::HandIn: return QStringLiteral("交  卷");
+        case MainButton::Objective:
+            return QStringLiteral("客观题");
+        case MainButton::Operation:
+            return QStringLiteral("操作题");
+        case MainButton::Typing:
+            return QStringLiteral("打字题");
+        case MainButton::HandIn:
+            return QStringLiteral("交  卷");
     }
     return {};
 }
@@ -241,8 +259,8 @@ QPixmap MainBackground(QSize size) {
     // Two wide, faint arcs low on the picture, for some depth.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 170, 220, 28));
-    p.drawEllipse(QRectF(-size.width() * 0.2, size.height() * 0.72, size.width() * 0.9,
-                         size.height() * 0.6));
+    p.drawEllipse(
+        QRectF(-size.width() * 0.2, size.height() * 0.72, size.width() * 0.9, size.height() * 0.6));
     p.setBrush(QColor(120, 170, 220, 20));
     p.drawEllipse(QRectF(size.width() * 0.35, size.height() * 0.78, size.width() * 0.95,
                          size.height() * 0.6));
