@@ -18,8 +18,8 @@ struct GradeDetailRow {
 struct GradeDetail {
     std::vector<std::string> header;  // "编号", "试题内容", "结果", "得分"
     std::vector<GradeDetailRow> rows;
-    std::int64_t sumTenths = 0;       // Points of the passed lines
-    std::string sumText;              // "1.5分"
+    std::int64_t sumTenths = 0;  // Points of the passed lines
+    std::string sumText;         // "1.5分"
 };
 
 // Parses every line with `separator` (StrToGradeInfo) and builds the rows in

@@ -36,7 +36,7 @@ Rounded RoundSignificant(std::uint64_t tenths, int keep) {
         std::uint64_t scale = 1;
         for (int i = 0; i < total - keep; ++i) scale *= 10;
         digits = (tenths + scale / 2) / scale;  // half away from zero
-        if (DecimalDigits(digits) > keep) {    // 9999.5 becomes 1000(0)
+        if (DecimalDigits(digits) > keep) {     // 9999.5 becomes 1000(0)
             digits /= 10;
             ++exponent;
         }
@@ -48,9 +48,8 @@ Rounded RoundSignificant(std::uint64_t tenths, int keep) {
 
 std::string FormatTenths(std::int64_t tenths) {
     const bool negative = tenths < 0;
-    const std::uint64_t magnitude =
-        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(tenths)
-                 : static_cast<std::uint64_t>(tenths);
+    const std::uint64_t magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(tenths)
+                                             : static_cast<std::uint64_t>(tenths);
     const std::string sign = negative ? "-" : "";
     constexpr int kPrecision = 4;
     if (magnitude == 0) return "0.0";
@@ -67,7 +66,8 @@ std::string FormatTenths(std::int64_t tenths) {
     }
     // The rounded value in tenths: its digits scaled back to the tenths place.
     const int digitCount = DecimalDigits(r.digits);
-    const int tenthsPlace = r.exponent - digitCount + 2;  // power of ten of the last digit, in tenths
+    const int tenthsPlace =
+        r.exponent - digitCount + 2;  // power of ten of the last digit, in tenths
     std::uint64_t value = r.digits;
     for (int i = 0; i < tenthsPlace; ++i) value *= 10;
     return sign + std::to_string(value / 10) + "." + std::to_string(value % 10);

@@ -5,8 +5,8 @@
 #include <string>
 
 struct node {
-    std::string QuestionNo;    // st_no; empty for a section node
-    std::string QuestionText;  // what the memo shows for the node
+    std::string QuestionNo;                  // st_no; empty for a section node
+    std::string QuestionText;                // what the memo shows for the node
     std::string Item1, Item2, Item3, Item4;  // option texts A to D
     // The examinee's answer: option numbers "1" to "4", ascending, without
     // separators; at most four characters (the width of ksda).

@@ -1,9 +1,10 @@
+#include "exam/answer_detail.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "exam/answer_detail.h"
 #include "platform/errors.h"
 #include "platform/text/gbk.h"
 
@@ -46,8 +47,7 @@ TEST(AnswerDetail, EmptyListGivesHeaderAndZero) {
 
 TEST(AnswerDetail, OnlyMinusOneCounts) {
     // 1 and 0 both mean failed, whatever the points.
-    const GradeDetail d =
-        BuildGradeDetail({"1,,,a,30,,1,", "1,,,b,40,,0,", "1,,,c,7,,-1,"}, ',');
+    const GradeDetail d = BuildGradeDetail({"1,,,a,30,,1,", "1,,,b,40,,0,", "1,,,c,7,,-1,"}, ',');
     EXPECT_EQ(d.sumTenths, 7);
     EXPECT_EQ(d.rows[0].result, G("错"));
     EXPECT_EQ(d.rows[1].result, G("错"));
@@ -56,7 +56,8 @@ TEST(AnswerDetail, OnlyMinusOneCounts) {
 
 TEST(AnswerDetail, ExcelLinesUseTheirSeparator) {
     // Commas inside the fields of an Excel line are text.
-    const GradeDetail d = BuildGradeDetail({"1~B2~=SUM(A1,A2)~" + G("求和，公式") + "~25~x~-1~"}, '~');
+    const GradeDetail d =
+        BuildGradeDetail({"1~B2~=SUM(A1,A2)~" + G("求和，公式") + "~25~x~-1~"}, '~');
     ASSERT_EQ(d.rows.size(), 1u);
     EXPECT_EQ(d.rows[0].description, G("求和，公式"));
     EXPECT_EQ(d.rows[0].points, G("+2.5分"));

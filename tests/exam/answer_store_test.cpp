@@ -23,8 +23,8 @@ protected:
         dm = &module;
         module.WorkDir = module.WorkDirFor("AB123456789");
         std::filesystem::create_directories(module.WorkDirPath());
-        auto conn = db::Connection::create(module.ExamineeDbFile(),
-                                           ExamineeDbKeyOf(module.settings()));
+        auto conn =
+            db::Connection::create(module.ExamineeDbFile(), ExamineeDbKeyOf(module.settings()));
         schema::CreateExamineeTables(*conn);
         conn.reset();
         module.OpenExamineeDb();
@@ -40,9 +40,10 @@ protected:
 
     void addQuestion(const std::string& no, const std::string& lrUtf8, const std::string& da,
                      const db::Value& ksda) {
-        db::Statement s(module.ksconn,
-                        G("insert into 考生试题 (st_no, st_lr, st_item1, st_item2, st_item3, "
-                          "st_item4, st_da, ksda) values (:no, :lr, 'a', 'b', 'c', 'd', :da, :ksda)"));
+        db::Statement s(
+            module.ksconn,
+            G("insert into 考生试题 (st_no, st_lr, st_item1, st_item2, st_item3, "
+              "st_item4, st_da, ksda) values (:no, :lr, 'a', 'b', 'c', 'd', :da, :ksda)"));
         s.setParam("no", db::Value::text(no));
         s.setParam("lr", db::Value::text(G(lrUtf8)));
         s.setParam("da", db::Value::text(da));

@@ -1,8 +1,8 @@
+#include "exam/answer_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "exam/answer_text.h"
 
 namespace {
 
@@ -21,13 +21,23 @@ TEST(AnswerText, TenthsAsPointsWithOneDecimal) {
         long long tenths;
         const char* text;
     } cases[] = {
-        {0, "0.0"},        {5, "0.5"},         {10, "1.0"},        {15, "1.5"},
-        {100, "10.0"},     {1234, "123.4"},    {9999, "999.9"},    {-5, "-0.5"},
+        {0, "0.0"},
+        {5, "0.5"},
+        {10, "1.0"},
+        {15, "1.5"},
+        {100, "10.0"},
+        {1234, "123.4"},
+        {9999, "999.9"},
+        {-5, "-0.5"},
         {-150, "-15.0"},
         // Four significant digits: the tenth is rounded away, half upwards.
-        {12344, "1234.0"}, {12345, "1235.0"},  {99994, "9999.0"},
+        {12344, "1234.0"},
+        {12345, "1235.0"},
+        {99994, "9999.0"},
         // Five whole digits do not fit the precision: scientific form.
-        {99995, "1.000E+04"}, {123456, "1.235E+04"}, {-123456, "-1.235E+04"},
+        {99995, "1.000E+04"},
+        {123456, "1.235E+04"},
+        {-123456, "-1.235E+04"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatTenths(c.tenths), c.text) << c.tenths;
 }

@@ -29,8 +29,7 @@ constexpr int kRowHeight = 24;
 // Lets the window finish each cell after the grid has drawn it.
 class CellPainter : public QStyledItemDelegate {
 public:
-    CellPainter(TfrmDispAnswer* form, QObject* parent)
-        : QStyledItemDelegate(parent), form_(form) {}
+    CellPainter(TfrmDispAnswer* form, QObject* parent) : QStyledItemDelegate(parent), form_(form) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {

@@ -1,5 +1,7 @@
 // The answer and detail window, offscreen.
 
+#include "exam/ui/disp_answer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,7 +23,6 @@
 #include "core/dm.h"
 #include "core/keys.h"
 #include "core/schema.h"
-#include "exam/ui/disp_answer.h"
 #include "platform/errors.h"
 #include "platform/text/gbk.h"
 #include "support/temp_dir.h"
@@ -86,8 +87,8 @@ protected:
         dm = &module;
         module.WorkDir = module.WorkDirFor("AB123456789");
         std::filesystem::create_directories(module.WorkDirPath());
-        auto conn = db::Connection::create(module.ExamineeDbFile(),
-                                           ExamineeDbKeyOf(module.settings()));
+        auto conn =
+            db::Connection::create(module.ExamineeDbFile(), ExamineeDbKeyOf(module.settings()));
         schema::CreateExamineeTables(*conn);
         conn.reset();
         module.OpenExamineeDb();
@@ -205,12 +206,12 @@ TEST_F(DispAnswerTest, GradeDetailRowsTicksCrossesAndSum) {
             // What is drawn in the verdict column: a green tick for the passed
             // lines, a red cross for the failed one, and no word.
             const QImage image = form->grdAnswer->viewport()->grab().toImage();
-            const Colours passed1 = CountColours(image, form->grdAnswer->visualItemRect(
-                                                            form->grdAnswer->item(0, 2)));
-            const Colours failed = CountColours(image, form->grdAnswer->visualItemRect(
-                                                           form->grdAnswer->item(1, 2)));
-            const Colours passed3 = CountColours(image, form->grdAnswer->visualItemRect(
-                                                            form->grdAnswer->item(2, 2)));
+            const Colours passed1 =
+                CountColours(image, form->grdAnswer->visualItemRect(form->grdAnswer->item(0, 2)));
+            const Colours failed =
+                CountColours(image, form->grdAnswer->visualItemRect(form->grdAnswer->item(1, 2)));
+            const Colours passed3 =
+                CountColours(image, form->grdAnswer->visualItemRect(form->grdAnswer->item(2, 2)));
             EXPECT_GT(passed1.green, 12);
             EXPECT_EQ(passed1.red, 0);
             EXPECT_GT(failed.red, 12);
