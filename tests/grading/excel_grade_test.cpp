@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,99 +13,19 @@
 #include "grading/excel_value_text.h"
 #include "grading/grade_info.h"
 #include "platform/errors.h"
-#include "platform/office/dispatch.h"
-#include "platform/office/ole.h"
 #include "platform/text/gbk.h"
+#include "support/fake_dispatch.h"
 
+using fake::Args;
+using fake::Object;
 using office::Variant;
+using Entries = std::vector<std::string>;
 
 namespace {
 
 std::string G(std::string_view utf8) { return text::Utf8ToGbk(utf8); }
 
-using Args = std::vector<Variant>;
-using Log = std::vector<std::string>;
-
-std::string ArgsText(const Args& args) {
-    if (args.empty()) return std::string();
-    std::string s = "(";
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (i) s += ",";
-        s += args[i].kind() == Variant::Kind::Text ? args[i].asText() : office::VarToStr(args[i]);
-    }
-    return s + ")";
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-// An automation object for tests. Members given with Set or On answer as
-// told (names matched without regard to case, as the servers match them);
-// any other member gives a further Echo whose default value is the path of
-// member names as they were sent, arguments included, such as
-// "S.Range(B3,B3).font.shadow". Property writes and method calls are logged.
-class Echo : public office::Dispatch {
-public:
-    using Handler = std::function<Variant(const Args&)>;
-
-    Echo(std::string path, std::shared_ptr<Log> log)
-        : path_(std::move(path)), log_(std::move(log)) {}
-
-    Echo& Set(std::string_view member, Variant v) {
-        handlers_[Lower(member)] = [v](const Args&) { return v; };
-        return *this;
-    }
-    Echo& On(std::string_view member, Handler h) {
-        handlers_[Lower(member)] = std::move(h);
-        return *this;
-    }
-
-    Variant get(std::string_view member, const Args& args) override {
-        auto it = handlers_.find(Lower(member));
-        if (it != handlers_.end()) return it->second(args);
-        if (member.empty()) return Variant::text(path_);
-        return Variant::object(
-            std::make_shared<Echo>(path_ + "." + std::string(member) + ArgsText(args), log_));
-    }
-    void put(std::string_view member, const Variant& value, const Args&) override {
-        log_->push_back("put " + path_ + "." + std::string(member) + "=" + office::VarToStr(value));
-    }
-    Variant call(std::string_view member, const Args& args) override {
-        log_->push_back("call " + path_ + "." + std::string(member) + ArgsText(args));
-        return get(member, args);
-    }
-    std::string typeName() const override { return path_; }
-
-private:
-    std::string path_;
-    std::shared_ptr<Log> log_;
-    std::map<std::string, Handler> handlers_;
-};
-
-Variant Obj(const std::shared_ptr<Echo>& e) { return Variant::object(e); }
-
-[[noreturn]] Variant Refuse(const std::string& what) { throw AutomationError(what); }
-
-class FakeProvider : public office::OleProvider {
-public:
-    std::shared_ptr<office::Dispatch> running;  // null: no instance runs
-    std::shared_ptr<office::Dispatch> created;
-    int createCount = 0;
-
-    std::shared_ptr<office::Dispatch> active(std::string_view progId) override {
-        EXPECT_EQ(Lower(progId), "excel.application");
-        return running;
-    }
-    std::shared_ptr<office::Dispatch> create(std::string_view progId) override {
-        EXPECT_EQ(Lower(progId), "excel.application");
-        ++createCount;
-        return created;
-    }
-};
+Variant Obj(const std::shared_ptr<Object>& o) { return Variant::object(o); }
 
 class RecordingProgress : public GradingProgress {
 public:
@@ -124,11 +43,19 @@ std::string Line(int type, const std::string& target, const std::string& expecte
     return GradeInfoToStr(info, '~');
 }
 
-// An Excel application holding one workbook, open under `openPath`, with two
-// worksheets: S1 (the first) and S2 (the active one). Opening any other path
-// makes a second workbook, with sheets O1 (first) and O2 (active), the active
-// workbook. Every sheet is an Echo, so each reader's member path shows in its
-// value text; the charts of S1 are set up by the tests.
+// Gives `object` the members `names`, each holding as a text the path of the
+// member: prefix + "." + name.
+void Named(Object& object, const std::string& prefix, std::initializer_list<const char*> names) {
+    for (const char* name : names) object.Set(name, Variant::text(prefix + "." + name));
+}
+
+// An Excel application holding the workbooks of `openBooks_`. The workbook
+// "Book" (at kPath) has the worksheets S1 (its first) and S2 (its active one);
+// opening a path adds the workbook "Opened", with sheets O1 (first) and O2
+// (active), and makes it the active workbook. A sheet's ranges hold as values
+// the paths of their members ("S1.Range(B3,B3).font.shadow"), so each rule's
+// Actual shows what was read; the range "ZZ" does not exist. The charts of S1
+// are set up by the tests.
 class ExcelGradeTest : public testing::Test {
 protected:
     ExcelGradeTest() {
@@ -136,101 +63,114 @@ protected:
         s2_ = Sheet("S2");
         o1_ = Sheet("O1");
         o2_ = Sheet("O2");
-        book_ = Book("Book", "C:\\KS\\2023001", "Excelst.xls", s1_, s2_);
-        opened_ = Book("Opened", "C:\\KS\\2023001", "Excelst.xls", o1_, o2_);
+        book_ = Book("Book", s1_, s2_);
+        opened_ = Book("Opened", o1_, o2_);
 
-        app_ = std::make_shared<Echo>("App", log_);
-        auto books = std::make_shared<Echo>("App.Workbooks", log_);
+        auto books = Object::Make("Workbooks", journal_);
         books->On("Count", [this](const Args&) { return Variant::int32(int(openBooks_.size())); });
         books->On("item", [this](const Args& a) {
             int i = a.at(0).asInt32();
             if (i < 1 || i > int(openBooks_.size()))
-                return Refuse("no workbook " + std::to_string(i));
+                throw AutomationError("no workbook " + std::to_string(i));
             return Obj(openBooks_[i - 1]);
         });
-        books->On("Open", [this](const Args& a) {
-            if (openFails_) return Refuse("the file does not open");
+        books->On("Open", [this](const Args&) {
+            if (openFails_) throw AutomationError("the file does not open");
             openBooks_.push_back(opened_);
             active_ = opened_;
-            (void)a;
             return Obj(opened_);
         });
-        app_->Set("workbooks", Obj(books));
+        app_->Set("Workbooks", books);
         app_->On("activeWorkBook",
                  [this](const Args&) { return active_ ? Obj(active_) : Variant::null(); });
-        provider_->running = app_;
-        previous_ = office::SetOleProvider(provider_);
+        app_->On("quit", [](const Args&) { return Variant(); });
+        provider_->Serve("excel.application", app_);
     }
-    ~ExcelGradeTest() override { office::SetOleProvider(previous_); }
 
-    std::shared_ptr<Echo> Sheet(const std::string& name) {
-        auto s = std::make_shared<Echo>(name, log_);
-        s->Set("name", Variant::text(name));
-        s->On("Range", [this, name](const Args& a) {
-            if (a.size() != 2) return Refuse("Range needs two arguments");
-            if (a[0].asText() == "ZZ") return Refuse("no such range");
-            return Obj(std::make_shared<Echo>(name + ".Range" + ArgsText(a), log_));
+    std::shared_ptr<Object> Range(const std::string& prefix) {
+        auto r = Object::Make(prefix, journal_);
+        Named(*r, prefix,
+              {"text", "Formula", "NumberFormat", "HorizontalAlignment", "VerticalAlignment",
+               "Mergecells", "orientation", "WrapText", "ColumnWidth", "RowHeight",
+               "UseStandardwidth", "UseStandardHeight"});
+        Named(*r->Child("font", prefix + ".font"), prefix + ".font",
+              {"name", "size", "color", "italic", "bold", "shadow", "underline"});
+        Named(*r->Child("interior", prefix + ".interior"), prefix + ".interior",
+              {"color", "pattern", "PatternColor"});
+        auto borders = r->Child("borders", prefix + ".borders");
+        Named(*borders, prefix + ".borders", {"linestyle", "color", "weight"});
+        borders->On("item", [this, prefix](const Args& a) {
+            const std::string edge = prefix + ".borders.item(" + office::VarToStr(a.at(0)) + ")";
+            auto b = Object::Make(edge, journal_);
+            Named(*b, edge, {"linestyle", "color", "weight"});
+            return Obj(b);
         });
-        s->Set("Chartobjects", Obj(std::make_shared<Echo>(name + ".Chartobjects", log_)));
+        return r;
+    }
+
+    std::shared_ptr<Object> Sheet(const std::string& name) {
+        auto s = Object::Make(name, journal_);
+        s->Set("name", Variant::text(name));
+        Named(*s, name, {"standardwidth", "standardheight"});
+        s->On("Range", [this, name](const Args& a) {
+            if (a.size() != 2) throw AutomationError("Range needs two arguments");
+            if (a[0].asText() == "ZZ") throw AutomationError("no such range");
+            return Obj(Range(name + ".Range(" + a[0].asText() + "," + a[1].asText() + ")"));
+        });
         return s;
     }
 
-    std::shared_ptr<Echo> Book(const std::string& id, const std::string& path,
-                               const std::string& name, const std::shared_ptr<Echo>& first,
-                               const std::shared_ptr<Echo>& active) {
-        auto b = std::make_shared<Echo>(id, log_);
-        b->Set("path", Variant::text(path));
-        b->Set("name", Variant::text(name));
-        auto sheets = std::make_shared<Echo>(id + ".worksheets", log_);
-        sheets->On("item", [first, active](const Args& a) {
-            return Obj(a.at(0).asInt32() == 1 ? first : active);
-        });
-        b->Set("worksheets", Obj(sheets));
-        b->Set("activeSheet", Obj(active));
+    std::shared_ptr<Object> Book(const std::string& id, const std::shared_ptr<Object>& first,
+                                 const std::shared_ptr<Object>& active) {
+        auto b = Object::Make(id, journal_);
+        b->Set("path", Variant::text("C:\\KS\\2023001"));
+        b->Set("name", Variant::text("Excelst.xls"));
+        b->Set("worksheets", fake::Collection(id + ".worksheets", {first, active}, journal_));
+        b->Set("activeSheet", active);
         return b;
     }
 
     // Gives S1 `count` chart objects whose first chart is `chart`.
-    void Charts(int count, const std::shared_ptr<Echo>& chart) {
-        s1_->On("chartobjects", [count, chart, this](const Args& a) {
+    void Charts(int count, const std::shared_ptr<Object>& chart) {
+        s1_->On("chartobjects", [this, count, chart](const Args& a) {
             if (a.empty()) {
-                auto o = std::make_shared<Echo>("S1.Chartobjects", log_);
-                o->Set("count", Variant::int32(count));
-                return Obj(o);
+                auto objects = Object::Make("Chartobjects", journal_);
+                objects->Set("count", Variant::int32(count));
+                return Obj(objects);
             }
             if (a.at(0).asInt32() < 1 || a.at(0).asInt32() > count)
-                return Refuse("no chart object there");
-            auto holder = std::make_shared<Echo>("S1.chartobjects(1)", log_);
-            holder->Set("chart", Obj(chart));
+                throw AutomationError("no chart object there");
+            auto holder = Object::Make("ChartObject", journal_);
+            holder->Set("chart", chart);
             return Obj(holder);
         });
     }
 
     // A chart with a title, a category axis with a title, a value axis
-    // without one, and a legend.
-    std::shared_ptr<Echo> Chart() {
-        auto c = std::make_shared<Echo>("C", log_);
+    // without one, two series and a legend on the right.
+    std::shared_ptr<Object> Chart() {
+        auto c = Object::Make("C", journal_);
         c->Set("hastitle", Variant::boolean(true));
         c->Set("haslegend", Variant::boolean(true));
         c->Set("charttype", Variant::int32(51));
-        auto title = std::make_shared<Echo>("C.ChartTitle", log_);
-        title->Set("Caption", Variant::text(G("成绩图")));
-        c->Set("ChartTitle", Obj(title));
-        auto legend = std::make_shared<Echo>("C.legend", log_);
-        legend->Set("position", Variant::int32(-4152));
-        c->Set("legend", Obj(legend));
-        auto category = std::make_shared<Echo>("C.axes(1)", log_);
+        c->Child("ChartTitle")->Set("Caption", Variant::text(G("成绩图")));
+        c->Child("legend")->Set("position", Variant::int32(-4152));
+        auto category = Object::Make("Axis1", journal_);
         category->Set("hastitle", Variant::boolean(true));
-        auto value = std::make_shared<Echo>("C.axes(2)", log_);
+        category->Child("axistitle")->Set("Caption", Variant::text("C.axes(1).axistitle.Caption"));
+        auto value = Object::Make("Axis2", journal_);
         value->Set("hastitle", Variant::boolean(false));
         c->On("axes", [category, value](const Args& a) {
             return Obj(a.at(0).asInt32() == 1 ? category : value);
         });
-        auto series = std::make_shared<Echo>("C.SeriesCollection", log_);
+        auto series = Object::Make("SeriesCollection", journal_);
         series->Set("count", Variant::int32(2));
-        c->On("SeriesCollection", [series, this](const Args& a) {
+        auto first = Object::Make("Series", journal_);
+        first->Set("formula", Variant::text("C.SeriesCollection(1).formula"));
+        c->On("SeriesCollection", [series, first](const Args& a) {
             if (a.empty()) return Obj(series);
-            return Obj(std::make_shared<Echo>("C.SeriesCollection" + ArgsText(a), log_));
+            if (a.at(0).asInt32() != 1) throw AutomationError("no such series");
+            return Obj(first);
         });
         return c;
     }
@@ -249,23 +189,25 @@ protected:
         return Grade(TGradeInfo{type, target, expected, "d", 10, "old", 7});
     }
 
-    bool Logged(const std::string& entry) const {
-        return std::find(log_->begin(), log_->end(), entry) != log_->end();
+    const Entries& Log() const { return journal_->entries; }
+    bool Logged(const std::string& entry) const { return journal_->Count(entry) > 0; }
+    static std::string OpenEntry(const std::string& path) {
+        return "call Workbooks.Open(\"" + path + "\")";
     }
 
-    std::shared_ptr<Log> log_ = std::make_shared<Log>();
-    std::shared_ptr<Echo> app_, book_, opened_, s1_, s2_, o1_, o2_;
-    std::vector<std::shared_ptr<Echo>> openBooks_{};
-    std::shared_ptr<Echo> active_;
+    std::shared_ptr<fake::Journal> journal_ = std::make_shared<fake::Journal>();
+    std::shared_ptr<Object> app_ = Object::Make("App", journal_);
+    std::shared_ptr<Object> book_, opened_, s1_, s2_, o1_, o2_, active_;
+    std::vector<std::shared_ptr<Object>> openBooks_;
     bool openFails_ = false;
-    std::shared_ptr<FakeProvider> provider_ = std::make_shared<FakeProvider>();
-    std::shared_ptr<office::OleProvider> previous_;
+    std::shared_ptr<fake::Provider> provider_ = std::make_shared<fake::Provider>();
+    fake::ScopedProvider scoped_{provider_};
 };
 
 // ---- value texts ---------------------------------------------------------
 
 TEST(ExcelValueText, EachKindGivesItsText) {
-    auto colour = std::make_shared<Echo>("Color", std::make_shared<Log>());
+    auto colour = Object::Make("Color");
     colour->Set("", Variant::int32(255));
     const struct {
         Variant value;
@@ -428,54 +370,54 @@ TEST_F(ExcelGradeTest, StrictChartConversionsLeaveTheRuleOnNull) {
     // left unchanged (strict) or reads the empty text.
     const struct {
         const char* what;
-        std::function<void(Echo& chart)> makeNull;
+        std::function<void(Object& chart)> makeNull;
         int type;
         bool unchanged;
     } cases[] = {
         {"caption",
-         [](Echo& c) {
-             auto t = std::make_shared<Echo>("T", std::make_shared<Log>());
+         [](Object& c) {
+             auto t = Object::Make("T");
              t->Set("Caption", Variant::null());
              c.Set("ChartTitle", Obj(t));
          },
          50, true},
-        {"has title", [](Echo& c) { c.Set("hastitle", Variant::null()); }, 50, true},
-        {"chart type", [](Echo& c) { c.Set("charttype", Variant::null()); }, 52, true},
+        {"has title", [](Object& c) { c.Set("hastitle", Variant::null()); }, 50, true},
+        {"chart type", [](Object& c) { c.Set("charttype", Variant::null()); }, 52, true},
         {"axis has title",
-         [](Echo& c) {
-             auto a = std::make_shared<Echo>("A", std::make_shared<Log>());
+         [](Object& c) {
+             auto a = Object::Make("A");
              a->Set("hastitle", Variant::null());
              c.Set("axes", Obj(a));
          },
          54, true},
         {"axis caption",
-         [](Echo& c) {
-             auto a = std::make_shared<Echo>("A", std::make_shared<Log>());
+         [](Object& c) {
+             auto a = Object::Make("A");
              a->Set("hastitle", Variant::boolean(true));
-             auto t = std::make_shared<Echo>("T", std::make_shared<Log>());
+             auto t = Object::Make("T");
              t->Set("Caption", Variant::null());
              a->Set("axistitle", Obj(t));
              c.Set("axes", Obj(a));
          },
          55, true},
         {"legend position",
-         [](Echo& c) {
-             auto l = std::make_shared<Echo>("L", std::make_shared<Log>());
+         [](Object& c) {
+             auto l = Object::Make("L");
              l->Set("position", Variant::null());
              c.Set("legend", Obj(l));
          },
          58, true},
-        {"has legend", [](Echo& c) { c.Set("haslegend", Variant::null()); }, 58, true},
+        {"has legend", [](Object& c) { c.Set("haslegend", Variant::null()); }, 58, true},
         {"series count",
-         [](Echo& c) {
-             auto s = std::make_shared<Echo>("S", std::make_shared<Log>());
+         [](Object& c) {
+             auto s = Object::Make("S");
              s->Set("count", Variant::null());
              c.Set("SeriesCollection", Obj(s));
          },
          56, false},
         {"series formula",
-         [](Echo& c) {
-             auto s = std::make_shared<Echo>("S", std::make_shared<Log>());
+         [](Object& c) {
+             auto s = Object::Make("S");
              s->Set("formula", Variant::null());
              c.Set("SeriesCollection", Obj(s));
          },
@@ -503,8 +445,8 @@ TEST_F(ExcelGradeTest, StrictChartConversionsLeaveTheRuleOnNull) {
 }
 
 TEST_F(ExcelGradeTest, NullOutsideTheChartGivesTheEmptyText) {
-    auto mixed = std::make_shared<Echo>("Mixed", log_);
-    auto font = std::make_shared<Echo>("Font", log_);
+    auto mixed = Object::Make("Mixed", journal_);
+    auto font = Object::Make("Font", journal_);
     font->Set("name", Variant::null());
     mixed->Set("font", Obj(font));
     mixed->Set("ColumnWidth", Variant::null());
@@ -517,13 +459,13 @@ TEST_F(ExcelGradeTest, NullOutsideTheChartGivesTheEmptyText) {
 }
 
 TEST_F(ExcelGradeTest, ValueKindsAreComparedInTheirTextForm) {
-    auto range = std::make_shared<Echo>("R", log_);
+    auto range = Object::Make("R", journal_);
     range->Set("WrapText", Variant::boolean(true));
     range->Set("Mergecells", Variant::boolean(false));
     range->Set("ColumnWidth", Variant::real(8.38));
     range->Set("RowHeight", Variant::real(12.0));
     range->Set("HorizontalAlignment", Variant::int32(-4108));
-    auto font = std::make_shared<Echo>("F", log_);
+    auto font = Object::Make("F", journal_);
     font->Set("size", Variant::real(12));
     font->Set("underline", Variant::int32(2));
     range->Set("font", Obj(font));
@@ -583,13 +525,13 @@ TEST_F(ExcelGradeTest, AnOpenWorkbookIsGradedOnItsFirstWorksheet) {
     TExcelGrade::GradeRules(rules, kPath, nullptr);
     EXPECT_EQ(StrToGradeInfo(rules[0], '~').Result, kPassed);
     EXPECT_EQ(StrToGradeInfo(rules[1], '~').Actual, "S1.Range(A1,A1).text");
-    for (const std::string& e : *log_) EXPECT_EQ(e.find("Open"), std::string::npos) << e;
+    for (const std::string& e : Log()) EXPECT_EQ(e.find(".Open("), std::string::npos) << e;
 }
 
 TEST_F(ExcelGradeTest, AWorkbookTheGraderOpensIsGradedOnItsActiveSheet) {
     const struct {
         const char* what;
-        std::vector<std::shared_ptr<Echo>> open;
+        std::vector<std::shared_ptr<Object>> open;
         std::string path;
     } cases[] = {
         {"nothing open", {}, kPath},
@@ -597,41 +539,55 @@ TEST_F(ExcelGradeTest, AWorkbookTheGraderOpensIsGradedOnItsActiveSheet) {
         {"folder case differs", {book_}, "c:\\ks\\2023001\\Excelst.xls"},
     };
     for (const auto& c : cases) {
-        log_->clear();
+        journal_->entries.clear();
         openBooks_ = c.open;
         active_ = c.open.empty() ? nullptr : c.open[0];
         RuleList rules{Line(150, "", "O2")};
         TExcelGrade::GradeRules(rules, c.path, nullptr);
-        EXPECT_TRUE(Logged("call App.Workbooks.Open(" + c.path + ")")) << c.what;
+        EXPECT_TRUE(Logged(OpenEntry(c.path))) << c.what;
         EXPECT_EQ(StrToGradeInfo(rules[0], '~').Result, kPassed) << c.what << ": " << rules[0];
     }
 }
 
-TEST_F(ExcelGradeTest, TheApplicationIsHiddenBeforeTheWorkbookIsOpened) {
+TEST_F(ExcelGradeTest, TheApplicationIsHiddenOnEveryUse) {
     TExcelGrade grader;
     grader.SetFileName(kPath);
-    ASSERT_FALSE(log_->empty());
-    EXPECT_EQ(log_->front(), "put App.visible=False");
-    EXPECT_EQ(log_->back(), "put App.visible=False");  // also when reading the active workbook
-    log_->clear();
+    ASSERT_TRUE(Logged(OpenEntry(kPath)));
+    // Every member the grader reaches on the application comes right after
+    // the application was set invisible, the first one included.
+    int appUses = 0;
+    for (size_t i = 0; i < Log().size(); ++i) {
+        const std::string& e = Log()[i];
+        if (e.rfind("get App.", 0) != 0 && e.rfind("call App.", 0) != 0) continue;
+        ++appUses;
+        ASSERT_GT(i, 0u) << e;
+        EXPECT_EQ(Log()[i - 1], "put App.visible=False") << e;
+    }
+    EXPECT_EQ(appUses, 4);  // Workbooks (count, open), activeWorkBook twice
+    journal_->entries.clear();
     grader.ExcelApp();
-    EXPECT_EQ(*log_, Log{"put App.visible=False"});
+    EXPECT_EQ(Log(), Entries{"put App.visible=False"});
 }
 
 TEST_F(ExcelGradeTest, SettingTheSameOrAnEmptyFileNameOpensNothing) {
     {
         TExcelGrade grader;
         grader.SetFileName("");
-        EXPECT_TRUE(log_->empty());
+        EXPECT_TRUE(Log().empty());
         EXPECT_TRUE(grader.ExcelApp().isObject());  // only now connected
     }
-    log_->clear();
+    journal_->entries.clear();
     TExcelGrade grader;
     grader.SetFileName(kPath);
-    const size_t calls = log_->size();
+    const size_t calls = Log().size();
     grader.SetFileName(kPath);
-    EXPECT_EQ(log_->size(), calls);
+    EXPECT_EQ(Log().size(), calls);
     EXPECT_EQ(openBooks_.size(), 1u);
+    grader.Quit();  // nothing held any more
+    journal_->entries.clear();
+    grader.SetFileName("");
+    EXPECT_EQ(grader.FileName(), "");
+    EXPECT_TRUE(Log().empty());
 }
 
 // ---- connecting, quitting, destruction -----------------------------------
@@ -640,16 +596,16 @@ TEST_F(ExcelGradeTest, ARunningExcelIsUsedElseOneIsCreated) {
     {
         TExcelGrade grader;
         grader.SetFileName(kPath);
-        EXPECT_EQ(provider_->createCount, 0);
+        EXPECT_EQ(provider_->activeCalls, 1);
+        EXPECT_EQ(provider_->createCalls, 0);
     }
-    provider_->running = nullptr;
-    provider_->created = app_;
+    provider_->Serve("excel.application", nullptr, app_);
     {
         TExcelGrade grader;
         grader.SetFileName(kPath);
-        EXPECT_EQ(provider_->createCount, 1);
+        EXPECT_EQ(provider_->createCalls, 1);
     }
-    provider_->created = nullptr;
+    provider_->Serve("excel.application", nullptr, nullptr);
     TExcelGrade grader;
     EXPECT_THROW(grader.SetFileName(kPath), AutomationError);
 }
@@ -658,9 +614,9 @@ TEST_F(ExcelGradeTest, WithAProgressWindowExcelIsQuitEvenForAnEmptyList) {
     RecordingProgress progress;
     RuleList rules;
     TExcelGrade::GradeRules(rules, kPath, &progress);
-    EXPECT_TRUE(Logged("call App.Workbooks.Open(" + kPath + ")"));
-    ASSERT_FALSE(log_->empty());
-    EXPECT_EQ(log_->back(), "call App.quit");
+    EXPECT_TRUE(Logged(OpenEntry(kPath)));
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log().back(), "call App.quit");
     EXPECT_FALSE(Logged("put App.visible=True"));
     ASSERT_EQ(progress.steps.size(), 1u);
     EXPECT_EQ(progress.steps[0].first, G("准备对\u3000Excel操作题\u3000评分！"));
@@ -671,8 +627,8 @@ TEST_F(ExcelGradeTest, WithoutAProgressWindowExcelIsLeftVisible) {
     RuleList rules{Line(150, "", "O2")};
     TExcelGrade::GradeRules(rules, kPath, nullptr);
     EXPECT_FALSE(Logged("call App.quit"));
-    ASSERT_FALSE(log_->empty());
-    EXPECT_EQ(log_->back(), "put App.visible=True");
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log().back(), "put App.visible=True");
 }
 
 TEST_F(ExcelGradeTest, TheLinesAreGradedInPlaceWithProgressSteps) {
@@ -696,22 +652,22 @@ TEST_F(ExcelGradeTest, ErrorsOutsideTheRulesReachTheCallerAfterQuitting) {
     EXPECT_EQ(StrToGradeInfo(rules[0], '~').Result, kPassed);
     EXPECT_EQ(rules[1], "150~~O2~");
     EXPECT_EQ(rules[2], third);
-    EXPECT_EQ(log_->back(), "call App.quit");
+    EXPECT_EQ(Log().back(), "call App.quit");
 
     // The workbook does not open: no line is graded.
-    log_->clear();
+    journal_->entries.clear();
     openBooks_.clear();
     openFails_ = true;
     RuleList untouched{Line(150, "", "O2")};
     const RuleList before = untouched;
     EXPECT_THROW(TExcelGrade::GradeRules(untouched, kPath, &progress), AutomationError);
     EXPECT_EQ(untouched, before);
-    EXPECT_EQ(log_->back(), "call App.quit");
+    EXPECT_EQ(Log().back(), "call App.quit");
 
     // Without a progress window the application is made visible again.
-    log_->clear();
+    journal_->entries.clear();
     EXPECT_THROW(TExcelGrade::GradeRules(untouched, kPath, nullptr), AutomationError);
-    EXPECT_EQ(log_->back(), "put App.visible=True");
+    EXPECT_EQ(Log().back(), "put App.visible=True");
 }
 
 TEST_F(ExcelGradeTest, QuitDropsEverythingAndConnectsAnewWhenNothingIsHeld) {
@@ -720,10 +676,10 @@ TEST_F(ExcelGradeTest, QuitDropsEverythingAndConnectsAnewWhenNothingIsHeld) {
     grader.Quit();
     EXPECT_FALSE(grader.Workbook().isObject());
     EXPECT_FALSE(grader.Worksheet().isObject());
-    EXPECT_EQ(log_->back(), "call App.quit");
-    log_->clear();
+    EXPECT_EQ(Log().back(), "call App.quit");
+    journal_->entries.clear();
     grader.Quit();  // nothing held: attaches again, hides and quits
-    EXPECT_EQ(*log_, (Log{"put App.visible=False", "call App.quit"}));
+    EXPECT_EQ(Log(), (Entries{"put App.visible=False", "call App.quit"}));
 }
 
 TEST_F(ExcelGradeTest, RegisteredAsTheExcelSectionPass) {
