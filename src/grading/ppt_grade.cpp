@@ -1,0 +1,132 @@
+#include "grading/ppt_grade.h"
+
+#include <exception>
+#include <memory>
+
+#include "grading/grading_pass.h"
+#include "grading/grading_section.h"
+#include "grading/ppt_readers.h"
+#include "grading/ppt_target.h"
+#include "grading/ppt_value_text.h"
+#include "platform/errors.h"
+#include "platform/office/ole.h"
+
+namespace {
+
+using office::Variant;
+
+// An automation reference holds nothing when it is Empty or Null.
+bool Held(const Variant& v) { return !v.isEmpty() && !v.isNull(); }
+
+}  // namespace
+
+TPptGrade::~TPptGrade() {
+    presentation_ = Variant();
+    if (Held(pptApp_)) {
+        // Grading from the operation window hands PowerPoint back to the
+        // examinee; a failure here must not turn the end of grading into a
+        // crash.
+        try {
+            pptApp_.put("visible", Variant::boolean(true));
+        } catch (const std::exception&) {
+        }
+        pptApp_ = Variant();
+    }
+}
+
+void TPptGrade::GradeRules(RuleList& rules, const std::string& fileName,
+                           GradingProgress* progress) noexcept {
+    try {
+        GradingPass pass(GradingSection::PowerPoint(),
+                         [] { return std::make_unique<TPptGrade>(); });
+        pass.GradeRules(rules, fileName, progress);
+    } catch (...) {
+        // The section's pass lets nothing out; what was graded stays graded.
+    }
+}
+
+bool TPptGrade::HoldsApp() const { return Held(pptApp_); }
+
+void TPptGrade::ConnectPowerPoint() {
+    std::shared_ptr<office::OleProvider> provider = office::CurrentOleProvider();
+    if (!provider)
+        throw AutomationError("no office automation is available for powerpoint.application");
+    // The examinee's own PowerPoint, when it runs, is the one to read: it
+    // holds the presentation as the examinee left it.
+    std::shared_ptr<office::Dispatch> app = provider->active(kProgId);
+    if (!app) app = provider->create(kProgId);
+    if (!app) throw AutomationError("powerpoint.application could not be created");
+    pptApp_ = Variant::object(std::move(app));
+}
+
+const Variant& TPptGrade::PptApp() {
+    if (!Held(pptApp_)) ConnectPowerPoint();
+    pptApp_.put("visible", Variant::boolean(true));
+    return pptApp_;
+}
+
+void TPptGrade::SetFileName(const std::string& fileName) {
+    if (fileName == fileName_) return;
+    fileName_ = fileName;
+    if (!fileName_.empty()) OpenPresentation();
+}
+
+void TPptGrade::OpenPresentation() {
+    if (FindPresentation()) return;
+    PptApp().get("Presentations").call("Open", {Variant::text(fileName_)});
+    presentation_ = PptApp().get("activePresentation");
+}
+
+bool TPptGrade::FindPresentation() {
+    if (Held(presentation_)) return true;
+    const std::int32_t count = PptApp().get("Presentations").get("Count").asInt32();
+    if (count <= 0) return false;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        presentation_ = PptApp().get("Presentations").get("item", {Variant::int32(i)});
+        const std::string fullName = ppt::ValueText(presentation_.get("path")) + "\\" +
+                                     ppt::ValueText(presentation_.get("name"));
+        if (fullName == fileName_) return true;
+    }
+    presentation_ = Variant();
+    return false;
+}
+
+Variant TPptGrade::FindShape(const std::string& target) const {
+    return ppt::FindShape(presentation_, target);
+}
+
+std::vector<std::string> TPptGrade::SplitTarget(const std::string& target) {
+    return ppt::SplitTarget(target);
+}
+
+std::string TPptGrade::ReadRule(const TGradeInfo& info) const {
+    const std::int32_t type = info.RuleType;
+    const Variant& p = presentation_;
+    if (type >= 10 && type <= 20) return ppt::ReadSlide(p, type, info.Target);
+    if (type >= 30 && type <= 41) return ppt::ReadShapeFont(p, type, info.Target);
+    if (type >= 42 && type <= 53) return ppt::ReadParagraph(p, type, info.Target);
+    if (type >= 60 && type <= 70) return ppt::ReadAnimation(p, type, info.Target);
+    if (type >= 75 && type <= 82) return ppt::ReadAction(p, type, info.Target);
+    if (type >= 90 && type <= 97) return ppt::ReadTextFrame(p, type, info.Target);
+    if (type >= 100 && type <= 112) return ppt::ReadShapeFill(p, type, info.Target);
+    // No reader: the line's own Actual is compared.
+    return info.Actual;
+}
+
+void TPptGrade::GradeRule(TGradeInfo& info) {
+    std::string actual;
+    try {
+        actual = ReadRule(info);
+    } catch (const std::exception&) {
+        // A failed read concerns this line alone: it keeps what it had.
+        return;
+    }
+    info.Result = info.Expected == actual ? kPassed : 0;
+    info.Actual = std::move(actual);
+}
+
+void TPptGrade::Quit() {
+    presentation_ = Variant();
+    PptApp().call("quit");
+    pptApp_ = Variant();
+}
