@@ -1,0 +1,176 @@
+#pragma once
+// The demo bank in a temp folder, a data module on it, an examinee entered
+// into the exam, and the three program-wide exam windows as start-up creates
+// them; message boxes are answered by a recorder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/dm.h"
+#include "core/field_cipher.h"
+#include "core/keys.h"
+#include "core/settings.h"
+#include "exam-bank/bank_tool.h"
+#include "exam/ui/finish_exam.h"
+#include "exam/ui/float_window.h"
+#include "exam/ui/main_form.h"
+#include "exam/ui/select_form.h"
+#include "login/exam_environment.h"
+#include "platform/db/db.h"
+#include "platform/text/gbk.h"
+#include "platform/ui/message_recorder.h"
+#include "support/temp_dir.h"
+
+inline std::string G(std::string_view utf8) { return text::Utf8ToGbk(utf8); }
+
+// A demo examinee who has not entered before.
+inline constexpr const char* kDemoTicket = "20250100001";
+
+class DemoBankFixture : public ::testing::Test {
+protected:
+    DemoBankFixture() {
+        settings.BankPath = dir / "bank.mdb";
+        settings.WorkRoot = dir / "work";
+        std::filesystem::create_directories(settings.WorkRoot);
+        std::ostringstream out, err;
+        const int rc =
+            bank::RunBankTool({"exam-bank", "demo", settings.BankPath.string()}, out, err);
+        EXPECT_EQ(rc, 0) << err.str();
+        bank = db::Connection::open(settings.BankPath, SystemBankKeyOf(settings));
+        module = std::make_unique<Tdm>(settings);
+        dm = module.get();
+        dm->OpenSystemBank();
+        // The clock runs as in the exam but is never due within a test: the
+        // tests tick it themselves.
+        dm->Timer1.setInterval(3600 * 1000);
+        // Ending the program after incomplete grading would make every later
+        // modal loop of the test program return at once: counted instead.
+        previousEnd_ = SetProgramEndRequest([this] { ++programEndRequests; });
+        previousMainEnd_ = TMainForm::SetProgramEnd([this] { ++programEnds; });
+    }
+    ~DemoBankFixture() override {
+        TMainForm::SetProgramEnd(previousMainEnd_);
+        SetProgramEndRequest(previousEnd_);
+        closeWindows();
+        module.reset();
+        dm = nullptr;
+    }
+
+    // What the login window leaves behind for a first entry: the exam state,
+    // the configuration and the environment built.
+    void enterExam(const std::string& ticket = kDemoTicket) {
+        dm->TbKsxxk.open();
+        ASSERT_TRUE(dm->TbKsxxk.locate("zkh", ticket));
+        dm->TicketNo = dm->TbKsxxk.fieldText("zkh");
+        dm->ExamineeName = dm->TbKsxxk.fieldText("xm");
+        dm->RemainSeconds = dm->TbKsxxk.fieldInt("zsj");
+        dm->WorkDir = dm->WorkDirFor(dm->TicketNo);
+        dm->ExamStatus = 1;
+        dm->ExamType = G("模拟考试");
+        dm->ScoreDisplay = G("客户端");
+        EnterExamEnvironment();
+    }
+
+    // The exam windows, created as start-up creates them.
+    void createWindows() {
+        mainForm = std::make_unique<TMainForm>();
+        MainForm = mainForm.get();
+        selectForm = std::make_unique<TSelectForm>();
+        SelectForm = selectForm.get();
+        floatWindow = std::make_unique<TFloatWindow>();
+        FloatWindow = floatWindow.get();
+    }
+    void closeWindows() {
+        FloatWindow = nullptr;
+        SelectForm = nullptr;
+        MainForm = nullptr;
+        floatWindow.reset();
+        selectForm.reset();
+        mainForm.reset();
+    }
+
+    std::string Plain(const std::string& cipher) const {
+        return DecryptText(cipher, FieldKeyOf(settings));
+    }
+    // One column of the examinee's row in the bank, as stored.
+    std::string storedField(const std::string& column, const std::string& ticket = kDemoTicket) {
+        db::Query q(bank, G("select * from 考生信息 where zkh = :zkh"));
+        q.setParam("zkh", db::Value::text(ticket));
+        q.open();
+        if (q.isEmpty()) return "<no row>";
+        return q.fieldText(G(column));
+    }
+    // One column of a question in the examinee database.
+    std::string examineeField(const std::string& stNo, const std::string& column) {
+        db::Query q(dm->ksconn, G("select * from 考生试题 where st_no = :no"));
+        q.setParam("no", db::Value::text(stNo));
+        q.open();
+        if (q.isEmpty()) return "<no row>";
+        return q.fieldText(G(column));
+    }
+
+    int programEndRequests = 0;  // by FinishExam after incomplete grading
+    int programEnds = 0;         // by the main window's close
+    TempDir dir;
+    Settings settings;
+    std::shared_ptr<db::Connection> bank;
+    std::unique_ptr<Tdm> module;
+    ui::MessageRecorder messages;
+    std::unique_ptr<TMainForm> mainForm;
+    std::unique_ptr<TSelectForm> selectForm;
+    std::unique_ptr<TFloatWindow> floatWindow;
+
+private:
+    ProgramEndRequest previousEnd_;
+    TMainForm::ProgramEnd previousMainEnd_;
+};
+
+// Runs `action` from inside the modal loop of the first window of type T
+// that becomes the active modal widget. Should the action leave the window
+// open, it is hidden so that a failing test cannot hang.
+template <typename T>
+class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T*)> action) : action_(std::move(action)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!window) return;
+            timer_.stop();
+            ++runs_;
+            action_(window);
+            if (window->isVisible()) {
+                leftOpen_ = true;
+                window->hide();
+            }
+        });
+        timer_.start();
+    }
+    int runs() const { return runs_; }
+    // True when the action did not close the window itself.
+    bool leftOpen() const { return leftOpen_; }
+
+private:
+    std::function<void(T*)> action_;
+    QTimer timer_;
+    int runs_ = 0;
+    bool leftOpen_ = false;
+};
+
+// Saves a picture of the window into $EXAM_SHOTS_DIR when that is set.
+inline void SaveShot(QWidget* window, const QString& name) {
+    const QByteArray folder = qgetenv("EXAM_SHOTS_DIR");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    const QString file = QString::fromLocal8Bit(folder) + QLatin1Char('/') + name;
+    EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+}
