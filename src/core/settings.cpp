@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Kind { Text, Secret, Path };
+enum class Kind { Text, Secret, Path, Seconds };
 
 struct Field {
     const char* name;
@@ -24,18 +25,20 @@ struct Field {
     bool mayBeEmpty;
     std::string Settings::*text;
     fs::path Settings::*path;
+    int Settings::*number;
 };
 
 // Every setting by name, in the order describe() lists them.
 const Field kFields[] = {
-    {"FieldCipherKey", Kind::Secret, false, &Settings::FieldCipherKey, nullptr},
-    {"SystemBankPassword", Kind::Secret, false, &Settings::SystemBankPassword, nullptr},
-    {"ExamineeDbPassword", Kind::Secret, false, &Settings::ExamineeDbPassword, nullptr},
-    {"BankPath", Kind::Path, false, nullptr, &Settings::BankPath},
-    {"WorkRoot", Kind::Path, false, nullptr, &Settings::WorkRoot},
-    {"OfficeProgram", Kind::Text, false, &Settings::OfficeProgram, nullptr},
-    {"OfficePipe", Kind::Text, true, &Settings::OfficePipe, nullptr},
-    {"OfficeProfile", Kind::Path, false, nullptr, &Settings::OfficeProfile},
+    {"FieldCipherKey", Kind::Secret, false, &Settings::FieldCipherKey, nullptr, nullptr},
+    {"SystemBankPassword", Kind::Secret, false, &Settings::SystemBankPassword, nullptr, nullptr},
+    {"ExamineeDbPassword", Kind::Secret, false, &Settings::ExamineeDbPassword, nullptr, nullptr},
+    {"BankPath", Kind::Path, false, nullptr, &Settings::BankPath, nullptr},
+    {"WorkRoot", Kind::Path, false, nullptr, &Settings::WorkRoot, nullptr},
+    {"OfficeProgram", Kind::Text, false, &Settings::OfficeProgram, nullptr, nullptr},
+    {"OfficePipe", Kind::Text, true, &Settings::OfficePipe, nullptr, nullptr},
+    {"OfficeProfile", Kind::Path, false, nullptr, &Settings::OfficeProfile, nullptr},
+    {"OfficeTimeoutSeconds", Kind::Seconds, false, nullptr, nullptr, &Settings::OfficeTimeoutSeconds},
 };
 
 const Field* FindField(const std::string& name) {
@@ -55,7 +58,16 @@ std::string KnownNames() {
 }
 
 void Assign(Settings& s, const Field& f, const std::string& value) {
-    if (f.kind == Kind::Path) {
+    if (f.kind == Kind::Seconds) {
+        // Whole seconds, 1 or more; anything else is refused, not guessed at.
+        int n = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        if (value.empty() || ec != std::errc() || end != value.data() + value.size() || n < 1) {
+            throw ExamError(std::string("setting ") + f.name +
+                            " must be a whole number of seconds (1 or more), not \"" + value + "\"");
+        }
+        s.*f.number = n;
+    } else if (f.kind == Kind::Path) {
         // Taken from the working folder now, so that a later change of folder
         // does not move the files.
         fs::path p(value);
@@ -158,6 +170,8 @@ std::string Mask(const Field& f, const Settings& s) {
             return "********";
         case Kind::Path:
             return (s.*f.path).string();
+        case Kind::Seconds:
+            return std::to_string(s.*f.number);
         case Kind::Text:
             break;
     }
@@ -263,6 +277,7 @@ Settings Settings::load(const std::vector<std::string>& args, const Environment&
     for (const auto& [f, value] : options) Assign(s, *f, value);
 
     for (const Field& f : kFields) {
+        if (f.kind == Kind::Seconds) continue;  // checked when assigned
         bool empty = f.kind == Kind::Path ? (s.*f.path).empty() : (s.*f.text).empty();
         if (empty && !f.mayBeEmpty) throw ExamError(std::string("setting ") + f.name + " is empty");
     }

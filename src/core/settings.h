@@ -22,6 +22,9 @@ struct Settings {
     std::string OfficeProgram = "soffice";
     std::string OfficePipe;               // default: made from the user id and the ticket number
     std::filesystem::path OfficeProfile;  // default: under the user's cache folder
+    // A call that the office does not answer within this time fails (and the
+    // office process is ended), so that nothing waits forever on it.
+    int OfficeTimeoutSeconds = 30;
 
     // Not a setting: the INI file that was read, empty when none was.
     std::filesystem::path ConfigFile;
@@ -39,7 +42,8 @@ struct Settings {
     // Raises ExamError on a bad option (a setting without a value), a --config
     // file that is missing or unreadable, a malformed INI line, unknown names in
     // the INI file (all of them named), or an empty required setting (every one
-    // except OfficePipe).
+    // except OfficePipe), or an OfficeTimeoutSeconds that is not a whole
+    // number of at least 1.
     static Settings load(int argc, char** argv, std::vector<std::string>* rest = nullptr);
     // The same from given arguments (args[0] is the program) and environment.
     static Settings load(const std::vector<std::string>& args, const Environment& env,

@@ -49,6 +49,7 @@ TEST_F(SettingsTest, Defaults) {
     EXPECT_EQ(s.OfficeProgram, "soffice");
     EXPECT_EQ(s.OfficePipe, "");
     EXPECT_EQ(s.OfficeProfile, tmp / "cache" / "exam-client" / "office-profile");
+    EXPECT_EQ(s.OfficeTimeoutSeconds, 30);
     EXPECT_TRUE(s.ConfigFile.empty());
 }
 
@@ -99,7 +100,7 @@ TEST_F(SettingsTest, EverySettingCanBeSetInEachPlace) {
               "; comment\n# comment\n\n[General]\n"
               "FieldCipherKey=k1\nSystemBankPassword = \" p w \"\nExamineeDbPassword=p2\r\n"
               "BankPath=/b/题库.mdb\nWorkRoot=/w\nOfficeProgram=/opt/lo\nOfficePipe=pp\n"
-              "OfficeProfile=/prof\n");
+              "OfficeProfile=/prof\nOfficeTimeoutSeconds=12\n");
     Settings s = Settings::load({"prog", "--config", (tmp / "a.ini").string()}, env);
     EXPECT_EQ(s.FieldCipherKey, "k1");
     EXPECT_EQ(s.SystemBankPassword, " p w ");  // quotes keep the blanks
@@ -109,12 +110,16 @@ TEST_F(SettingsTest, EverySettingCanBeSetInEachPlace) {
     EXPECT_EQ(s.OfficeProgram, "/opt/lo");
     EXPECT_EQ(s.OfficePipe, "pp");
     EXPECT_EQ(s.OfficeProfile, "/prof");
+    EXPECT_EQ(s.OfficeTimeoutSeconds, 12);
     EXPECT_EQ(s.ConfigFile, tmp / "a.ini");
 
     Settings::Environment e = env;
     e["EXAM_FieldCipherKey"] = "k3";
     e["EXAM_OfficeProfile"] = "/envprof";
+    e["EXAM_OfficeTimeoutSeconds"] = "5";
     Settings t = Settings::load({"prog", "--ExamineeDbPassword=p4", "--BankPath", "/b2"}, e);
+    EXPECT_EQ(t.OfficeTimeoutSeconds, 5);
+    EXPECT_EQ(Settings::load({"prog", "--OfficeTimeoutSeconds", "7"}, e).OfficeTimeoutSeconds, 7);
     EXPECT_EQ(t.FieldCipherKey, "k3");
     EXPECT_EQ(t.OfficeProfile, "/envprof");
     EXPECT_EQ(t.ExamineeDbPassword, "p4");
@@ -173,6 +178,11 @@ TEST_F(SettingsTest, BadInputIsAClearError) {
         {{"prog", "--WorkRoot", "--BankPath=/b"}, {"--WorkRoot", "needs a value"}},
         {{"prog", "--FieldCipherKey="}, {"FieldCipherKey", "empty"}},
         {{"prog", "--BankPath="}, {"BankPath", "empty"}},
+        {{"prog", "--OfficeTimeoutSeconds=0"}, {"OfficeTimeoutSeconds", "whole number", "\"0\""}},
+        {{"prog", "--OfficeTimeoutSeconds=3s"}, {"OfficeTimeoutSeconds", "\"3s\""}},
+        {{"prog", "--OfficeTimeoutSeconds=-5"}, {"OfficeTimeoutSeconds", "\"-5\""}},
+        {{"prog", "--OfficeTimeoutSeconds="}, {"OfficeTimeoutSeconds", "whole number"}},
+        {{"prog", "--OfficeTimeoutSeconds=99999999999"}, {"OfficeTimeoutSeconds", "whole number"}},
     };
     for (const auto& c : cases) {
         std::string msg = ErrorOf(c.args, env);
@@ -204,6 +214,7 @@ TEST_F(SettingsTest, DescribeMasksKeysAndPasswords) {
     EXPECT_NE(d.find("ExamineeDbPassword = ********\n"), std::string::npos) << d;
     EXPECT_NE(d.find("WorkRoot = /exams\n"), std::string::npos) << d;
     EXPECT_NE(d.find("OfficeProgram = soffice\n"), std::string::npos) << d;
+    EXPECT_NE(d.find("OfficeTimeoutSeconds = 30\n"), std::string::npos) << d;
     // The defaults are secrets too.
     std::string dd = Settings::load({"prog"}, env).describe();
     for (const char* secret : {"KovaRed", "mosquitofenderlarkyb", "tovrelm"}) {
