@@ -38,7 +38,8 @@ const Field kFields[] = {
     {"OfficeProgram", Kind::Text, false, &Settings::OfficeProgram, nullptr, nullptr},
     {"OfficePipe", Kind::Text, true, &Settings::OfficePipe, nullptr, nullptr},
     {"OfficeProfile", Kind::Path, false, nullptr, &Settings::OfficeProfile, nullptr},
-    {"OfficeTimeoutSeconds", Kind::Seconds, false, nullptr, nullptr, &Settings::OfficeTimeoutSeconds},
+    {"OfficeTimeoutSeconds", Kind::Seconds, false, nullptr, nullptr,
+     &Settings::OfficeTimeoutSeconds},
 };
 
 const Field* FindField(const std::string& name) {
@@ -64,7 +65,8 @@ void Assign(Settings& s, const Field& f, const std::string& value) {
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (value.empty() || ec != std::errc() || end != value.data() + value.size() || n < 1) {
             throw ExamError(std::string("setting ") + f.name +
-                            " must be a whole number of seconds (1 or more), not \"" + value + "\"");
+                            " must be a whole number of seconds (1 or more), not \"" + value +
+                            "\"");
         }
         s.*f.number = n;
     } else if (f.kind == Kind::Path) {

@@ -114,7 +114,8 @@ private:
         const Entry* e = lookup(member);
         if (!e && member.empty()) throw AutomationError(self.typeName() + " has no default member");
         if (!e) {
-            throw AutomationError(self.typeName() + " has no member \"" + std::string(member) + "\"");
+            throw AutomationError(self.typeName() + " has no member \"" + std::string(member) +
+                                  "\"");
         }
         return *e;
     }

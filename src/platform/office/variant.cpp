@@ -95,11 +95,16 @@ Variant Variant::object(std::shared_ptr<Dispatch> obj) {
 
 bool Variant::asBool() const {
     switch (kind_) {
-        case Kind::Empty: return false;
-        case Kind::Boolean: return bool_;
-        case Kind::Int32: return int_ != 0;
-        case Kind::Single: return single_ != 0;
-        case Kind::Double: return double_ != 0;
+        case Kind::Empty:
+            return false;
+        case Kind::Boolean:
+            return bool_;
+        case Kind::Int32:
+            return int_ != 0;
+        case Kind::Single:
+            return single_ != 0;
+        case Kind::Double:
+            return double_ != 0;
         case Kind::Text: {
             std::string_view s = Trimmed(text_);
             if (SameMember(s, "true")) return true;
@@ -109,43 +114,58 @@ bool Variant::asBool() const {
             throw ConversionError("the text \"" + text_ + "\" is not a Boolean");
         }
         case Kind::Null:
-        case Kind::Object: break;
+        case Kind::Object:
+            break;
     }
     NotA(*this, "a Boolean");
 }
 
 std::int32_t Variant::asInt32() const {
     switch (kind_) {
-        case Kind::Empty: return 0;
-        case Kind::Boolean: return bool_ ? -1 : 0;
-        case Kind::Int32: return int_;
-        case Kind::Single: return RoundToInt32(single_, *this);
-        case Kind::Double: return RoundToInt32(double_, *this);
+        case Kind::Empty:
+            return 0;
+        case Kind::Boolean:
+            return bool_ ? -1 : 0;
+        case Kind::Int32:
+            return int_;
+        case Kind::Single:
+            return RoundToInt32(single_, *this);
+        case Kind::Double:
+            return RoundToInt32(double_, *this);
         case Kind::Text: {
             double d;
-            if (!ParseNumber(text_, d)) throw ConversionError("the text \"" + text_ + "\" is not a number");
+            if (!ParseNumber(text_, d))
+                throw ConversionError("the text \"" + text_ + "\" is not a number");
             return RoundToInt32(d, *this);
         }
         case Kind::Null:
-        case Kind::Object: break;
+        case Kind::Object:
+            break;
     }
     NotA(*this, "a number");
 }
 
 double Variant::asDouble() const {
     switch (kind_) {
-        case Kind::Empty: return 0;
-        case Kind::Boolean: return bool_ ? -1 : 0;
-        case Kind::Int32: return int_;
-        case Kind::Single: return single_;
-        case Kind::Double: return double_;
+        case Kind::Empty:
+            return 0;
+        case Kind::Boolean:
+            return bool_ ? -1 : 0;
+        case Kind::Int32:
+            return int_;
+        case Kind::Single:
+            return single_;
+        case Kind::Double:
+            return double_;
         case Kind::Text: {
             double d;
-            if (!ParseNumber(text_, d)) throw ConversionError("the text \"" + text_ + "\" is not a number");
+            if (!ParseNumber(text_, d))
+                throw ConversionError("the text \"" + text_ + "\" is not a number");
             return d;
         }
         case Kind::Null:
-        case Kind::Object: break;
+        case Kind::Object:
+            break;
     }
     NotA(*this, "a number");
 }
@@ -178,14 +198,22 @@ Variant Variant::call(std::string_view member, const std::vector<Variant>& args)
 
 std::string Variant::kindName() const {
     switch (kind_) {
-        case Kind::Empty: return "Empty";
-        case Kind::Null: return "Null";
-        case Kind::Boolean: return "Boolean";
-        case Kind::Int32: return "Long";
-        case Kind::Single: return "Single";
-        case Kind::Double: return "Double";
-        case Kind::Text: return "String";
-        case Kind::Object: return "Object";
+        case Kind::Empty:
+            return "Empty";
+        case Kind::Null:
+            return "Null";
+        case Kind::Boolean:
+            return "Boolean";
+        case Kind::Int32:
+            return "Long";
+        case Kind::Single:
+            return "Single";
+        case Kind::Double:
+            return "Double";
+        case Kind::Text:
+            return "String";
+        case Kind::Object:
+            return "Object";
     }
     return "?";
 }
@@ -194,13 +222,20 @@ bool Variant::operator==(const Variant& o) const {
     if (kind_ != o.kind_) return false;
     switch (kind_) {
         case Kind::Empty:
-        case Kind::Null: return true;
-        case Kind::Boolean: return bool_ == o.bool_;
-        case Kind::Int32: return int_ == o.int_;
-        case Kind::Single: return single_ == o.single_;
-        case Kind::Double: return double_ == o.double_;
-        case Kind::Text: return text_ == o.text_;
-        case Kind::Object: return obj_ == o.obj_;
+        case Kind::Null:
+            return true;
+        case Kind::Boolean:
+            return bool_ == o.bool_;
+        case Kind::Int32:
+            return int_ == o.int_;
+        case Kind::Single:
+            return single_ == o.single_;
+        case Kind::Double:
+            return double_ == o.double_;
+        case Kind::Text:
+            return text_ == o.text_;
+        case Kind::Object:
+            return obj_ == o.obj_;
     }
     return false;
 }
@@ -208,13 +243,19 @@ bool Variant::operator==(const Variant& o) const {
 std::string VarToStr(const Variant& v) {
     switch (v.kind()) {
         case Variant::Kind::Empty:
-        case Variant::Kind::Null: return {};
-        case Variant::Kind::Boolean: return v.asBool() ? "True" : "False";
-        case Variant::Kind::Int32: return std::to_string(v.asInt32());
+        case Variant::Kind::Null:
+            return {};
+        case Variant::Kind::Boolean:
+            return v.asBool() ? "True" : "False";
+        case Variant::Kind::Int32:
+            return std::to_string(v.asInt32());
         case Variant::Kind::Single:
-        case Variant::Kind::Double: return FormatGeneral(v.asDouble());
-        case Variant::Kind::Text: return v.asText();
-        case Variant::Kind::Object: break;
+        case Variant::Kind::Double:
+            return FormatGeneral(v.asDouble());
+        case Variant::Kind::Text:
+            return v.asText();
+        case Variant::Kind::Object:
+            break;
     }
     throw ConversionError("an object has no text form");
 }
@@ -227,7 +268,8 @@ std::string FormatGeneral(double v) {
 
     // d.dddddddddddddde±x: the value rounded to 15 significant digits.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, kPrecision - 1);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, kPrecision - 1);
     std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
     bool negative = sci.front() == '-';
     if (negative) sci.remove_prefix(1);

@@ -44,9 +44,9 @@ public:
 
     // Strict readers: raise ConversionError when the kind does not fit (a Null
     // or a text that is not a number is not a number).
-    bool asBool() const;            // Boolean; numbers: non-zero is true
-    std::int32_t asInt32() const;   // integers; Single/Double rounded half to even; Boolean -1/0
-    double asDouble() const;        // any number; Single widened exactly
+    bool asBool() const;           // Boolean; numbers: non-zero is true
+    std::int32_t asInt32() const;  // integers; Single/Double rounded half to even; Boolean -1/0
+    double asDouble() const;       // any number; Single widened exactly
     const std::string& asText() const;  // Text only
     // The object; raises AutomationError when this is not an object.
     Dispatch& asObject() const;

@@ -4,10 +4,9 @@
 // flag is shared so that it outlives the connection that reads it.
 
 #include <atomic>
-#include <memory>
-
 #include <com/sun/star/lang/XEventListener.hpp>
 #include <cppuhelper/implbase1.hxx>
+#include <memory>
 
 namespace office::uno {
 

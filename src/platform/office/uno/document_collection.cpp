@@ -19,7 +19,6 @@ namespace {
                           "): the requested member of the collection does not exist");
 }
 
-
 Variant Item(DocumentCollection& c, const Args& args) {
     OfficeApplication& app = c.application();
     const Variant& index = RequiredArg(args, 0, "Item");
@@ -83,7 +82,9 @@ MemberTable<DocumentCollection>& DocumentCollection::members(OfficeApp app) {
     return tables[static_cast<size_t>(app)];
 }
 
-const MemberTable<DocumentCollection>& DocumentCollection::table() const { return members(app_->app()); }
+const MemberTable<DocumentCollection>& DocumentCollection::table() const {
+    return members(app_->app());
+}
 
 std::string DocumentCollection::typeName() const { return CollectionName(app_->app()); }
 

@@ -1,7 +1,6 @@
 #include "platform/office/uno/office_application.h"
 
 #include <array>
-
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
@@ -25,9 +24,12 @@ namespace {
 
 const char* Factory(OfficeApp app) {
     switch (app) {
-        case OfficeApp::Word: return "private:factory/swriter";
-        case OfficeApp::Excel: return "private:factory/scalc";
-        case OfficeApp::PowerPoint: return "private:factory/simpress";
+        case OfficeApp::Word:
+            return "private:factory/swriter";
+        case OfficeApp::Excel:
+            return "private:factory/scalc";
+        case OfficeApp::PowerPoint:
+            return "private:factory/simpress";
     }
     return "";
 }
@@ -43,9 +45,12 @@ void ShowWindowOf(const Reference<frame::XModel>& model) {
 
 std::string ActiveName(OfficeApp app) {
     switch (app) {
-        case OfficeApp::Word: return "ActiveDocument";
-        case OfficeApp::Excel: return "ActiveWorkbook";
-        case OfficeApp::PowerPoint: return "ActivePresentation";
+        case OfficeApp::Word:
+            return "ActiveDocument";
+        case OfficeApp::Excel:
+            return "ActiveWorkbook";
+        case OfficeApp::PowerPoint:
+            return "ActivePresentation";
     }
     return "";
 }
@@ -87,7 +92,9 @@ MemberTable<OfficeApplication>& OfficeApplication::members(OfficeApp app) {
     return tables[static_cast<size_t>(app)];
 }
 
-std::string OfficeApplication::typeName() const { return std::string(AppName(app_)) + ".Application"; }
+std::string OfficeApplication::typeName() const {
+    return std::string(AppName(app_)) + ".Application";
+}
 
 void OfficeApplication::setVisible(bool visible) {
     visible_ = visible;
@@ -115,11 +122,12 @@ css::uno::Sequence<beans::PropertyValue> OfficeApplication::loadProperties(bool 
     });
 }
 
-std::shared_ptr<OfficeDocument> OfficeApplication::open(const std::filesystem::path& file, bool readOnly) {
+std::shared_ptr<OfficeDocument> OfficeApplication::open(const std::filesystem::path& file,
+                                                        bool readOnly) {
     const std::string shown = file.string();
     if (file.empty() || !file.is_absolute()) {
-        throw AutomationError(std::string(CollectionName(app_)) + ".Open needs a full path, not \"" + shown +
-                              "\"");
+        throw AutomationError(std::string(CollectionName(app_)) +
+                              ".Open needs a full path, not \"" + shown + "\"");
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -138,7 +146,8 @@ std::shared_ptr<OfficeDocument> OfficeApplication::open(const std::filesystem::p
         loader->loadComponentFromURL(FileUrl(wanted), "_blank", 0, loadProperties(readOnly));
     Reference<frame::XModel> model(component, UNO_QUERY);
     if (!model.is()) {
-        throw AutomationError(std::string(CollectionName(app_)) + ".Open: LibreOffice could not open " + shown);
+        throw AutomationError(std::string(CollectionName(app_)) +
+                              ".Open: LibreOffice could not open " + shown);
     }
     if (KindOf(model) != app_) {
         Reference<util::XCloseable> closeable(model, UNO_QUERY);
@@ -156,7 +165,8 @@ std::shared_ptr<OfficeDocument> OfficeApplication::add() {
         rtl::OUString::createFromAscii(Factory(app_)), "_blank", 0, loadProperties(false));
     Reference<frame::XModel> model(component, UNO_QUERY);
     if (!model.is()) {
-        throw AutomationError(std::string(CollectionName(app_)) + ".Add: LibreOffice made no document");
+        throw AutomationError(std::string(CollectionName(app_)) +
+                              ".Add: LibreOffice made no document");
     }
     lastOpened_ = model;
     return document(model);

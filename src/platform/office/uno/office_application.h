@@ -16,15 +16,14 @@
 // hidden documents; putting it to false only affects later loads (the
 // examinee's open windows are left as they are).
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/uno/Sequence.hxx>
 #include <cppuhelper/weakref.hxx>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/office/uno/office_app.h"
 #include "platform/office/uno/uno_dispatch.h"

@@ -8,9 +8,12 @@ namespace office::uno {
 
 bool RunsHeadless(const OfficeConfig& config) {
     switch (config.display) {
-        case OfficeConfig::Display::Headless: return true;
-        case OfficeConfig::Display::Windows: return false;
-        case OfficeConfig::Display::Automatic: break;
+        case OfficeConfig::Display::Headless:
+            return true;
+        case OfficeConfig::Display::Windows:
+            return false;
+        case OfficeConfig::Display::Automatic:
+            break;
     }
     auto set = [](const char* name) {
         const char* v = std::getenv(name);

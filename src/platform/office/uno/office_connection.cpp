@@ -2,11 +2,6 @@
 
 #include <signal.h>
 
-#include <map>
-#include <mutex>
-#include <regex>
-#include <thread>
-
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/connection/Connector.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
@@ -18,7 +13,11 @@
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <cppuhelper/exc_hlp.hxx>
+#include <map>
+#include <mutex>
+#include <regex>
 #include <rtl/bootstrap.hxx>
+#include <thread>
 
 #include "platform/office/uno/bridge_watch.h"
 #include "platform/office/uno/office_profile.h"
@@ -49,13 +48,14 @@ Reference<css::uno::XComponentContext> LocalContext() {
     static Reference<css::uno::XComponentContext> context;
     std::lock_guard<std::mutex> lock(mutex);
     if (!context.is()) {
-        rtl::Bootstrap::set("URE_BOOTSTRAP",
-                            FromUtf8("vnd.sun.star.pathname:" + (ProgramFolder() / "fundamentalrc").string()));
+        rtl::Bootstrap::set(
+            "URE_BOOTSTRAP",
+            FromUtf8("vnd.sun.star.pathname:" + (ProgramFolder() / "fundamentalrc").string()));
         try {
             context = cppu::defaultBootstrap_InitialComponentContext();
         } catch (const css::uno::Exception& e) {
-            throw AutomationError("cannot start the UNO runtime of " + ProgramFolder().string() + ": " +
-                                  ToUtf8(e.Message));
+            throw AutomationError("cannot start the UNO runtime of " + ProgramFolder().string() +
+                                  ": " + ToUtf8(e.Message));
         }
     }
     return context;
@@ -105,7 +105,8 @@ std::shared_ptr<OfficeConnection> OfficeConnection::open(const OfficeConfig& con
                                                          std::shared_ptr<OfficeProcess>* started) {
     CheckConfig(config);
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    if (std::shared_ptr<OfficeConnection> live = Registry()[config.pipe].lock(); live && live->alive()) {
+    if (std::shared_ptr<OfficeConnection> live = Registry()[config.pipe].lock();
+        live && live->alive()) {
         return live;
     }
     std::shared_ptr<OfficeConnection> made = openNew(config, start, started);
@@ -113,20 +114,23 @@ std::shared_ptr<OfficeConnection> OfficeConnection::open(const OfficeConfig& con
     return made;
 }
 
-std::shared_ptr<OfficeConnection> OfficeConnection::openNew(const OfficeConfig& config, bool start,
-                                                            std::shared_ptr<OfficeProcess>* started) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(config.timeoutSeconds);
+std::shared_ptr<OfficeConnection> OfficeConnection::openNew(
+    const OfficeConfig& config, bool start, std::shared_ptr<OfficeProcess>* started) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(config.timeoutSeconds);
     std::shared_ptr<OfficeConnection> c(new OfficeConnection(config));
     std::string error;
     Attach a = c->attach(deadline, error);
     if (a == Attach::Attached) return c;
     if (a == Attach::Failed) {
-        throw AutomationError("cannot attach to LibreOffice on the pipe " + config.pipe + ": " + error);
+        throw AutomationError("cannot attach to LibreOffice on the pipe " + config.pipe + ": " +
+                              error);
     }
     if (a == Attach::Stuck) {
         if (!start) {
-            throw AutomationError("LibreOffice on the pipe " + config.pipe + " did not answer within " +
-                                  Seconds(config.timeoutSeconds) + " and was ended");
+            throw AutomationError("LibreOffice on the pipe " + config.pipe +
+                                  " did not answer within " + Seconds(config.timeoutSeconds) +
+                                  " and was ended");
         }
         // The stuck office has been killed: let it go before starting afresh.
         c.reset();
@@ -161,7 +165,8 @@ OfficeConnection::Attach OfficeConnection::attach(std::chrono::steady_clock::tim
                            std::chrono::steady_clock::duration(std::chrono::seconds(1))));
     try {
         bridge_ = bridge::BridgeFactory::create(local)->createBridge("", "urp", link, nullptr);
-        Reference<lang::XComponent>(bridge_, UNO_QUERY_THROW)->addEventListener(new BridgeWatch(bridgeEnded_));
+        Reference<lang::XComponent>(bridge_, UNO_QUERY_THROW)
+            ->addEventListener(new BridgeWatch(bridgeEnded_));
         context_.set(bridge_->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
         desktop_ = frame::Desktop::create(context_);
         desktop_->addTerminateListener(Reference<frame::XTerminateListener>(veto_.get()));
@@ -188,7 +193,8 @@ void OfficeConnection::launch(std::shared_ptr<OfficeProcess>* started) {
     PresetProfile(config_.profile, home);
     OfficeProcess::Environment env;
     if (!config_.fontAliases.empty()) {
-        env.emplace_back("FONTCONFIG_FILE", WriteFontConfig(config_.profile, config_.fontAliases).string());
+        env.emplace_back("FONTCONFIG_FILE",
+                         WriteFontConfig(config_.profile, config_.fontAliases).string());
     }
     const std::vector<std::string> args = {
         "-env:UserInstallation=" + ProfileUrl(config_.profile),
@@ -202,29 +208,32 @@ void OfficeConnection::launch(std::shared_ptr<OfficeProcess>* started) {
     std::shared_ptr<OfficeProcess> process = OfficeProcess::start(config_.program, args, env, log);
     if (started) *started = process;
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(config_.timeoutSeconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(config_.timeoutSeconds);
     std::string error;
     for (;;) {
         Attach a = attach(deadline, error);
         if (a == Attach::Attached) return;
         if (a == Attach::Stuck) {
             process->killGroup();
-            throw AutomationError("LibreOffice started but did not answer on the pipe " + config_.pipe +
-                                  " within " + Seconds(config_.timeoutSeconds) + " and was ended (log: " +
-                                  log.string() + ")");
+            throw AutomationError("LibreOffice started but did not answer on the pipe " +
+                                  config_.pipe + " within " + Seconds(config_.timeoutSeconds) +
+                                  " and was ended (log: " + log.string() + ")");
         }
         // A non-zero exit is a failed start. A zero exit means the program
         // handed its arguments to an office already running on this profile,
         // which opens the pipe itself.
         if (std::optional<int> code = process->exitCode(); code && *code != 0) {
-            throw AutomationError("LibreOffice (" + config_.program + ") ended at start with code " +
-                                  std::to_string(*code) + " (log: " + log.string() + ")");
+            throw AutomationError("LibreOffice (" + config_.program +
+                                  ") ended at start with code " + std::to_string(*code) +
+                                  " (log: " + log.string() + ")");
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             process->killGroup();
             throw AutomationError("LibreOffice did not open the pipe " + config_.pipe + " within " +
                                   Seconds(config_.timeoutSeconds) + " of its start and was ended" +
-                                  (error.empty() ? "" : " (" + error + ")") + " (log: " + log.string() + ")");
+                                  (error.empty() ? "" : " (" + error + ")") +
+                                  " (log: " + log.string() + ")");
         }
         std::this_thread::sleep_for(kPoll);
     }
@@ -235,7 +244,8 @@ OfficeConnection::~OfficeConnection() {
     if (alive()) {
         try {
             guarded("closing the office connection", [&] {
-                desktop_->removeTerminateListener(Reference<frame::XTerminateListener>(veto_.get()));
+                desktop_->removeTerminateListener(
+                    Reference<frame::XTerminateListener>(veto_.get()));
                 veto_->letGo();
                 if (documents().empty()) {
                     try {
@@ -259,7 +269,8 @@ OfficeConnection::~OfficeConnection() {
     if (ended && officePid_ > 0) {
         // Wait for the process to go, so that a start right after this does
         // not meet a dying office on the same profile; end it if it lingers.
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(config_.timeoutSeconds);
+        auto until =
+            std::chrono::steady_clock::now() + std::chrono::seconds(config_.timeoutSeconds);
         while (!ProcessGone(officePid_) && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -311,8 +322,9 @@ void OfficeConnection::failFromCaught(std::string_view what, const css::uno::Exc
     std::string type = ToUtf8(cppu::getCaughtException().getValueTypeName());
     std::string message = Readable(e.Message);
     if (timedOut_) {
-        throw AutomationError("LibreOffice did not answer within " + Seconds(config_.timeoutSeconds) +
-                              " (" + std::string(what) + "); the office process was ended");
+        throw AutomationError("LibreOffice did not answer within " +
+                              Seconds(config_.timeoutSeconds) + " (" + std::string(what) +
+                              "); the office process was ended");
     }
     if (*bridgeEnded_ || message.find("URP bridge") != std::string::npos) {
         *bridgeEnded_ = true;
@@ -323,8 +335,9 @@ void OfficeConnection::failFromCaught(std::string_view what, const css::uno::Exc
 
 std::string OfficeConnection::endedMessage(std::string_view what) const {
     if (timedOut_) {
-        return "LibreOffice was ended after it did not answer within " + Seconds(config_.timeoutSeconds) +
-               "; " + std::string(what) + " cannot run (the next use starts the office again)";
+        return "LibreOffice was ended after it did not answer within " +
+               Seconds(config_.timeoutSeconds) + "; " + std::string(what) +
+               " cannot run (the next use starts the office again)";
     }
     if (!bridge_.is()) return std::string(what) + ": not connected to LibreOffice";
     return "LibreOffice ended during " + std::string(what) +

@@ -18,19 +18,18 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/uno/Exception.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
+#include <memory>
+#include <optional>
 #include <rtl/ref.hxx>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/office/uno/call_watchdog.h"
@@ -50,8 +49,8 @@ public:
     // a new office is started and attached, and `started` receives its
     // process (the caller reaps it); without, the result is null.
     // AutomationError when the office cannot be reached or started.
-    static std::shared_ptr<OfficeConnection> open(const OfficeConfig& config, bool start,
-                                                  std::shared_ptr<OfficeProcess>* started = nullptr);
+    static std::shared_ptr<OfficeConnection> open(
+        const OfficeConfig& config, bool start, std::shared_ptr<OfficeProcess>* started = nullptr);
     ~OfficeConnection();
     OfficeConnection(const OfficeConnection&) = delete;
     OfficeConnection& operator=(const OfficeConnection&) = delete;

@@ -1,7 +1,6 @@
 #include "platform/office/uno/office_document.h"
 
 #include <array>
-
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
@@ -19,7 +18,6 @@ using css::uno::UNO_QUERY_THROW;
 namespace office::uno {
 
 namespace {
-
 
 std::string Folder(const OfficeDocument& d) {
     std::filesystem::path f = d.file();
@@ -46,7 +44,8 @@ void AddDocumentMembers(MemberTable<OfficeDocument>& t) {
         d.close(SaveChangesRequested(ArgAt(args, 0)));
         return Variant();
     });
-    t.property("Application", [](D& d, const Args&) { return Variant::object(d.applicationPtr()); });
+    t.property("Application",
+               [](D& d, const Args&) { return Variant::object(d.applicationPtr()); });
 }
 
 }  // namespace
@@ -57,8 +56,11 @@ bool SaveChangesRequested(const Variant& v) {
     return false;
 }
 
-OfficeDocument::OfficeDocument(std::shared_ptr<OfficeApplication> app, Reference<frame::XModel> model)
-    : UnoDispatch<OfficeDocument>(app->connectionPtr()), app_(std::move(app)), model_(std::move(model)) {}
+OfficeDocument::OfficeDocument(std::shared_ptr<OfficeApplication> app,
+                               Reference<frame::XModel> model)
+    : UnoDispatch<OfficeDocument>(app->connectionPtr()),
+      app_(std::move(app)),
+      model_(std::move(model)) {}
 
 MemberTable<OfficeDocument>& OfficeDocument::members(OfficeApp app) {
     static std::array<MemberTable<OfficeDocument>, 3> tables = [] {

@@ -12,12 +12,11 @@
 // The object models reach the document underneath through model() and add
 // their members (Content, Sheets, Slides, ...) to the tables at start-up.
 
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <com/sun/star/frame/XModel.hpp>
-#include <com/sun/star/lang/XComponent.hpp>
 
 #include "platform/office/uno/office_app.h"
 #include "platform/office/uno/uno_dispatch.h"
@@ -28,7 +27,8 @@ class OfficeApplication;
 
 class OfficeDocument : public UnoDispatch<OfficeDocument> {
 public:
-    OfficeDocument(std::shared_ptr<OfficeApplication> app, css::uno::Reference<css::frame::XModel> model);
+    OfficeDocument(std::shared_ptr<OfficeApplication> app,
+                   css::uno::Reference<css::frame::XModel> model);
 
     static MemberTable<OfficeDocument>& members(OfficeApp app);
     const MemberTable<OfficeDocument>& table() const;

@@ -66,7 +66,8 @@ std::unique_ptr<OfficeProcess> OfficeProcess::start(const std::string& program,
 
     SpawnSetup s;
     posix_spawn_file_actions_addopen(&s.actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&s.actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&s.actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&s.actions, 1, 2);
     // Descriptors of this program (the database, the other office bridges)
     // are none of the office's business.
@@ -76,12 +77,14 @@ std::unique_ptr<OfficeProcess> OfficeProcess::start(const std::string& program,
     sigfillset(&all);
     posix_spawnattr_setsigmask(&s.attr, &none);
     posix_spawnattr_setsigdefault(&s.attr, &all);
-    posix_spawnattr_setflags(&s.attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&s.attr,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), &s.actions, &s.attr, argv.data(), envp.data());
     if (rc != 0) {
-        throw AutomationError("cannot start the office program \"" + program + "\": " + ErrnoText(rc));
+        throw AutomationError("cannot start the office program \"" + program +
+                              "\": " + ErrnoText(rc));
     }
     return std::unique_ptr<OfficeProcess>(new OfficeProcess(pid));
 }
@@ -93,9 +96,12 @@ std::optional<int> OfficeProcess::exitCode() {
     int status = 0;
     pid_t r = waitpid(pid_, &status, WNOHANG);
     if (r == pid_) {
-        if (WIFEXITED(status)) exit_ = WEXITSTATUS(status);
-        else if (WIFSIGNALED(status)) exit_ = 128 + WTERMSIG(status);
-        else exit_ = -1;
+        if (WIFEXITED(status))
+            exit_ = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            exit_ = 128 + WTERMSIG(status);
+        else
+            exit_ = -1;
     } else if (r < 0 && errno == ECHILD) {
         exit_ = -1;  // reaped elsewhere
     }

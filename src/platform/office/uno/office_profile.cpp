@@ -23,11 +23,20 @@ std::string XmlEscaped(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -74,10 +83,9 @@ std::string InstalledVersion(const fs::path& home) {
 std::vector<Entry> Presets(const fs::path& home) {
     // Seconds since 1970: the donation and get-involved bars wait half a year
     // after the last time they were "shown".
-    const std::string now = std::to_string(
-        std::chrono::duration_cast<std::chrono::seconds>(
-            std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    const std::string now = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                               std::chrono::system_clock::now().time_since_epoch())
+                                               .count());
     std::vector<Entry> e = {
         {"/org.openoffice.Setup/Office", "ooSetupInstCompleted", "true"},
         {"/org.openoffice.Office.Common/Misc", "FirstRun", "false"},
@@ -91,7 +99,8 @@ std::vector<Entry> Presets(const fs::path& home) {
         {"/org.openoffice.Setup/Product", "LastTimeDonateShown", now},
     };
     std::string version = InstalledVersion(home);
-    if (!version.empty()) e.push_back({"/org.openoffice.Setup/Product", "ooSetupLastVersion", version});
+    if (!version.empty())
+        e.push_back({"/org.openoffice.Setup/Product", "ooSetupLastVersion", version});
     return e;
 }
 
@@ -105,7 +114,9 @@ std::string ItemLine(const Entry& e) {
 void PresetProfile(const fs::path& profile, const fs::path& libreOfficeHome) {
     std::error_code ec;
     fs::create_directories(profile / "user", ec);
-    if (ec) throw FileError("cannot create the office profile " + profile.string() + ": " + ec.message());
+    if (ec)
+        throw FileError("cannot create the office profile " + profile.string() + ": " +
+                        ec.message());
     const fs::path file = profile / "user" / "registrymodifications.xcu";
     const std::vector<Entry> presets = Presets(libreOfficeHome);
 
@@ -122,7 +133,8 @@ void PresetProfile(const fs::path& profile, const fs::path& libreOfficeHome) {
             if (line.find("<item ") == std::string::npos) continue;
             bool ours = false;
             for (const Entry& e : presets) {
-                std::string key = std::string("oor:path=\"") + e.path + "\"><prop oor:name=\"" + e.prop + "\"";
+                std::string key =
+                    std::string("oor:path=\"") + e.path + "\"><prop oor:name=\"" + e.prop + "\"";
                 ours = ours || line.find(key) != std::string::npos;
             }
             if (!ours) kept.push_back(line);
@@ -145,7 +157,9 @@ fs::path WriteFontConfig(const fs::path& profile, const fs::path& aliases) {
     }
     std::error_code ec;
     fs::create_directories(profile, ec);
-    if (ec) throw FileError("cannot create the office profile " + profile.string() + ": " + ec.message());
+    if (ec)
+        throw FileError("cannot create the office profile " + profile.string() + ": " +
+                        ec.message());
     const fs::path file = profile / "fonts.conf";
     std::string text =
         "<?xml version=\"1.0\"?>\n"

@@ -1,7 +1,6 @@
 #include "platform/office/uno/office_session.h"
 
 #include <algorithm>
-
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -23,13 +22,17 @@ using css::uno::UNO_QUERY_THROW;
 
 namespace office::uno {
 
-OfficeSession::OfficeSession(OfficeConfig config) : config_(std::move(config)) { CheckConfig(config_); }
+OfficeSession::OfficeSession(OfficeConfig config) : config_(std::move(config)) {
+    CheckConfig(config_);
+}
 
 OfficeSession::~OfficeSession() = default;
 
 std::shared_ptr<OfficeConnection> OfficeSession::connection(bool start) {
     started_.erase(std::remove_if(started_.begin(), started_.end(),
-                                  [](const std::shared_ptr<OfficeProcess>& p) { return p->exitCode().has_value(); }),
+                                  [](const std::shared_ptr<OfficeProcess>& p) {
+                                      return p->exitCode().has_value();
+                                  }),
                    started_.end());
     std::shared_ptr<OfficeConnection> c = current_.lock();
     if (c && c->alive()) return c;
@@ -53,9 +56,13 @@ std::shared_ptr<OfficeApplication> OfficeSession::application(std::string_view p
     return a;
 }
 
-std::shared_ptr<Dispatch> OfficeSession::active(std::string_view progId) { return application(progId, false); }
+std::shared_ptr<Dispatch> OfficeSession::active(std::string_view progId) {
+    return application(progId, false);
+}
 
-std::shared_ptr<Dispatch> OfficeSession::create(std::string_view progId) { return application(progId, true); }
+std::shared_ptr<Dispatch> OfficeSession::create(std::string_view progId) {
+    return application(progId, true);
+}
 
 bool OfficeSession::running() { return connection(false) != nullptr; }
 
@@ -68,7 +75,8 @@ bool OfficeSession::hasDocuments(OfficeApp app) {
 void OfficeSession::openForExaminee(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        throw AutomationError("cannot open " + file.string() + " for the examinee: the file does not exist");
+        throw AutomationError("cannot open " + file.string() +
+                              " for the examinee: the file does not exist");
     }
     const std::filesystem::path wanted = std::filesystem::absolute(file).lexically_normal();
     std::shared_ptr<OfficeConnection> c = connection(true);
@@ -90,9 +98,10 @@ void OfficeSession::openForExaminee(const std::filesystem::path& file) {
         Reference<frame::XComponentLoader> loader(c->desktop(), UNO_QUERY_THROW);
         Reference<lang::XComponent> doc = loader->loadComponentFromURL(
             FileUrl(wanted), "_default", 0,
-            Properties({{"Hidden", css::uno::Any(c->headless())},
-                        {"InteractionHandler",
-                         css::uno::Any(task::InteractionHandler::createWithParent(c->context(), nullptr))}}));
+            Properties(
+                {{"Hidden", css::uno::Any(c->headless())},
+                 {"InteractionHandler", css::uno::Any(task::InteractionHandler::createWithParent(
+                                            c->context(), nullptr))}}));
         if (!doc.is()) throw AutomationError("LibreOffice could not open " + wanted.string());
     });
 }

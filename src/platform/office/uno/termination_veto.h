@@ -5,7 +5,6 @@
 // ends only when the last of them lets go, whoever asks it to quit.
 
 #include <atomic>
-
 #include <com/sun/star/frame/XTerminateListener.hpp>
 #include <cppuhelper/implbase1.hxx>
 

@@ -22,8 +22,10 @@ css::uno::Reference<css::lang::XComponent> DocumentComponent(const Variant& docu
 
 std::shared_ptr<OfficeConnection> ConnectionOf(const Variant& object) {
     auto* u = dynamic_cast<UnoObject*>(&object.asObject());
-    if (!u) throw AutomationError("a " + object.asObject().typeName() + " is not backed by the office");
-    if (!u->connectionPtr()) throw AutomationError(u->typeName() + " is no longer connected to the office");
+    if (!u)
+        throw AutomationError("a " + object.asObject().typeName() + " is not backed by the office");
+    if (!u->connectionPtr())
+        throw AutomationError(u->typeName() + " is no longer connected to the office");
     return u->connectionPtr();
 }
 

@@ -2,14 +2,13 @@
 // The LibreOffice objects behind automation values, for the object models
 // (code inside platform/office/uno only: nothing above this layer sees UNO).
 
-#include <memory>
-
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <memory>
 
-#include "platform/office/variant.h"
 #include "platform/office/uno/office_connection.h"
 #include "platform/office/uno/office_document.h"
+#include "platform/office/variant.h"
 
 namespace office::uno {
 

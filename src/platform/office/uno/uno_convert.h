@@ -2,17 +2,15 @@
 // Conversions between UNO values and the automation layer's: texts (UNO is
 // UTF-16, the exam code GBK), file URLs and native paths, and Any to Variant.
 
-#include <filesystem>
-#include <string>
-#include <string_view>
-
-#include <initializer_list>
-#include <utility>
-
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/uno/Any.hxx>
 #include <com/sun/star/uno/Sequence.hxx>
+#include <filesystem>
+#include <initializer_list>
 #include <rtl/ustring.hxx>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/office/variant.h"
 

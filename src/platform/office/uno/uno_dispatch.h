@@ -30,7 +30,8 @@ public:
     Variant get(std::string_view member, const std::vector<Variant>& args) override {
         return guarded(member, [&] { return tableOf().get(self(), member, args); });
     }
-    void put(std::string_view member, const Variant& value, const std::vector<Variant>& args) override {
+    void put(std::string_view member, const Variant& value,
+             const std::vector<Variant>& args) override {
         guarded(member, [&] { tableOf().put(self(), member, value, args); });
     }
     Variant call(std::string_view member, const std::vector<Variant>& args) override {
@@ -40,7 +41,7 @@ public:
 private:
     T& self() { return static_cast<T&>(*this); }
     const MemberTable<T>& tableOf() {
-        if constexpr (requires(T& t) { t.table(); }) {
+        if constexpr (requires(T & t) { t.table(); }) {
             return self().table();
         } else {
             return T::members();

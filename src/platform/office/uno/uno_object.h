@@ -23,7 +23,8 @@ public:
     // application after Quit).
     OfficeConnection& connection() const {
         if (!connection_) {
-            throw AutomationError(typeName() + " is no longer connected to the office (it has quit)");
+            throw AutomationError(typeName() +
+                                  " is no longer connected to the office (it has quit)");
         }
         return *connection_;
     }

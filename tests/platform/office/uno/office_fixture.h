@@ -32,7 +32,8 @@ public:
         posix_spawn_file_actions_adddup2(&fa, in[0], 0);
         posix_spawn_file_actions_adddup2(&fa, out[1], 1);
         posix_spawn_file_actions_addclosefrom_np(&fa, 3);
-        std::string program = EXAM_OFFICE_TEST_CLIENT, profileText = profile.string(), pipeText = pipe;
+        std::string program = EXAM_OFFICE_TEST_CLIENT, profileText = profile.string(),
+                    pipeText = pipe;
         char* argv[] = {program.data(), pipeText.data(), profileText.data(), nullptr};
         extern char** environ;
         int rc = posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv, environ);
@@ -57,7 +58,8 @@ public:
     // The answer to one command; "timeout" when none comes within a minute.
     std::string ask(const std::string& command) {
         std::string line = command + "\n";
-        if (::write(to_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "write failed";
+        if (::write(to_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            return "write failed";
         std::string answer;
         for (;;) {
             pollfd p{from_, POLLIN, 0};

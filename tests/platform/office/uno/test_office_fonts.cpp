@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/XCell.hpp>
-#include <com/sun/star/container/XEnumeration.hpp>
-#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/XParagraphCursor.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
-
 #include <cstdio>
 #include <string>
 
@@ -35,7 +34,8 @@ namespace {
 const char* kFonts[] = {"宋体", "黑体"};
 
 Reference<css::beans::XPropertySet> Cell(const Variant& workbook, int row) {
-    Reference<css::sheet::XSpreadsheetDocument> doc(office::uno::DocumentModel(workbook), UNO_QUERY_THROW);
+    Reference<css::sheet::XSpreadsheetDocument> doc(office::uno::DocumentModel(workbook),
+                                                    UNO_QUERY_THROW);
     Reference<css::container::XIndexAccess> sheets(doc->getSheets(), UNO_QUERY_THROW);
     Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
     return Reference<css::beans::XPropertySet>(sheet->getCellByPosition(0, row), UNO_QUERY_THROW);
@@ -50,13 +50,15 @@ std::vector<std::string> RoundTrip(OfficeSession& session, const std::filesystem
     Variant book = books.call("Add");
     for (int row = 0; row < 2; ++row) {
         Reference<css::beans::XPropertySet> cell = Cell(book, row);
-        Reference<css::text::XText>(cell, UNO_QUERY_THROW)->setString(FromUtf8(std::string(kFonts[row]) + "考生"));
+        Reference<css::text::XText>(cell, UNO_QUERY_THROW)
+            ->setString(FromUtf8(std::string(kFonts[row]) + "考生"));
         cell->setPropertyValue("CharFontName", css::uno::Any(FromUtf8(kFonts[row])));
         cell->setPropertyValue("CharFontNameAsian", css::uno::Any(FromUtf8(kFonts[row])));
     }
     Reference<css::frame::XStorable>(office::uno::DocumentModel(book), UNO_QUERY_THROW)
-        ->storeToURL(office::uno::FileUrl(xls),
-                     office::uno::Properties({{"FilterName", css::uno::Any(FromUtf8("MS Excel 97"))}}));
+        ->storeToURL(
+            office::uno::FileUrl(xls),
+            office::uno::Properties({{"FilterName", css::uno::Any(FromUtf8("MS Excel 97"))}}));
     book.call("Close", {Variant::boolean(false)});
 
     Variant again = books.call("Open", {Variant::text(::text::Utf8ToGbk(xls.string()))});
@@ -80,7 +82,8 @@ std::vector<std::string> RoundTripDoc(OfficeSession& session, const std::filesys
     Reference<css::text::XTextCursor> cursor = body->createTextCursor();
     Reference<css::text::XTextRange> at(cursor.get());
     for (int i = 0; i < 2; ++i) {
-        if (i > 0) body->insertControlCharacter(at, css::text::ControlCharacter::PARAGRAPH_BREAK, false);
+        if (i > 0)
+            body->insertControlCharacter(at, css::text::ControlCharacter::PARAGRAPH_BREAK, false);
         body->insertString(at, FromUtf8(std::string(kFonts[i]) + "考生"), false);
         Reference<css::text::XParagraphCursor>(cursor, UNO_QUERY_THROW)->gotoStartOfParagraph(true);
         Reference<css::beans::XPropertySet> props(cursor, UNO_QUERY_THROW);
@@ -89,19 +92,21 @@ std::vector<std::string> RoundTripDoc(OfficeSession& session, const std::filesys
         cursor->collapseToEnd();
     }
     Reference<css::frame::XStorable>(textDoc, UNO_QUERY_THROW)
-        ->storeToURL(office::uno::FileUrl(doc),
-                     office::uno::Properties({{"FilterName", css::uno::Any(FromUtf8("MS Word 97"))}}));
+        ->storeToURL(
+            office::uno::FileUrl(doc),
+            office::uno::Properties({{"FilterName", css::uno::Any(FromUtf8("MS Word 97"))}}));
     made.call("Close", {Variant::int32(0)});
 
     Variant again = docs.call("Open", {Variant::text(::text::Utf8ToGbk(doc.string()))});
     Reference<css::text::XTextDocument> reread(office::uno::DocumentModel(again), UNO_QUERY_THROW);
     Reference<css::container::XEnumeration> paragraphs =
-        Reference<css::container::XEnumerationAccess>(reread->getText(), UNO_QUERY_THROW)->createEnumeration();
+        Reference<css::container::XEnumerationAccess>(reread->getText(), UNO_QUERY_THROW)
+            ->createEnumeration();
     std::vector<std::string> names;
     while (paragraphs->hasMoreElements()) {
         rtl::OUString name;
         Reference<css::beans::XPropertySet>(paragraphs->nextElement(), UNO_QUERY_THROW)
-                ->getPropertyValue("CharFontNameAsian") >>= name;
+            ->getPropertyValue("CharFontNameAsian") >>= name;
         names.push_back(ToUtf8(name));
     }
     word.call("Quit");
@@ -144,5 +149,6 @@ TEST_F(FontTest, ChineseFontNamesSurviveSavingAndReloadingWithTheAliases) {
     std::vector<std::string> lost = RoundTrip(without, tmp / "plain.xls");
     EXPECT_NE(lost[0], "宋体");
     EXPECT_NE(lost[1], "黑体");
-    std::printf("[ note ] without the aliases they came back as %s, %s\n", lost[0].c_str(), lost[1].c_str());
+    std::printf("[ note ] without the aliases they came back as %s, %s\n", lost[0].c_str(),
+                lost[1].c_str());
 }

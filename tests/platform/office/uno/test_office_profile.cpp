@@ -35,9 +35,11 @@ TEST(OfficeProfile, PresetsAreWrittenAndTheOfficesOwnEntriesKept) {
     PresetProfile(profile, kHome);
     const fs::path file = profile / "user" / "registrymodifications.xcu";
     std::string first = Read(file);
-    EXPECT_NE(first.find("<item oor:path=\"/org.openoffice.Office.Common/Save/Document\"><prop "
-                         "oor:name=\"WarnAlienFormat\" oor:op=\"fuse\"><value>false</value></prop></item>"),
-              std::string::npos)
+    EXPECT_NE(
+        first.find(
+            "<item oor:path=\"/org.openoffice.Office.Common/Save/Document\"><prop "
+            "oor:name=\"WarnAlienFormat\" oor:op=\"fuse\"><value>false</value></prop></item>"),
+        std::string::npos)
         << first;
     EXPECT_NE(first.find("\"ShowTipOfTheDay\" oor:op=\"fuse\"><value>false<"), std::string::npos);
     EXPECT_NE(first.find("\"ooSetupLastVersion\" oor:op=\"fuse\"><value>7."), std::string::npos);
@@ -72,7 +74,8 @@ TEST(OfficeProfile, FontConfigAndUrl) {
     }
     fs::path conf = WriteFontConfig(tmp / "p", tmp / "aliases & more.conf");
     std::string text = Read(conf);
-    EXPECT_NE(text.find("<include ignore_missing=\"no\">" + (tmp / "aliases &amp; more.conf").string() + "</include>"),
+    EXPECT_NE(text.find("<include ignore_missing=\"no\">" +
+                        (tmp / "aliases &amp; more.conf").string() + "</include>"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("/etc/fonts/fonts.conf"), std::string::npos);

@@ -52,7 +52,9 @@ std::string ErrorOf(const std::function<void()>& f) {
     return "no AutomationError";
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
@@ -112,7 +114,8 @@ TEST_F(SessionTest, ClientsShareOneOfficeAndItEndsWhenNothingHoldsIt) {
     EXPECT_EQ(VarToStr(excel.get("ActiveWorkbook").get("Name")), "excelst.fods");
     EXPECT_TRUE(Has(ErrorOf([&] { docs.call("Open", {Text(sheet)}); }), "is not a Word document"));
     EXPECT_EQ(excel.get("Workbooks").get("Count").asInt32(), 1);  // and was not left open
-    EXPECT_TRUE(Has(ErrorOf([&] { docs.call("Open", {Text(tmp / "missing.doc")}); }), "does not exist"));
+    EXPECT_TRUE(
+        Has(ErrorOf([&] { docs.call("Open", {Text(tmp / "missing.doc")}); }), "does not exist"));
 
     // Quit of Word closes Word's documents only.
     word.call("Quit");
@@ -123,7 +126,9 @@ TEST_F(SessionTest, ClientsShareOneOfficeAndItEndsWhenNothingHoldsIt) {
 
     // Closing the last document and letting go of the first client leaves the
     // process running: the second still holds it.
-    excel.get("Workbooks").get("Item", {Variant::int32(1)}).call("Close", {Variant::boolean(false)});
+    excel.get("Workbooks")
+        .get("Item", {Variant::int32(1)})
+        .call("Close", {Variant::boolean(false)});
     EXPECT_EQ(second.ask("count"), "0");
     word = excel = docs = d = Variant();
     first.reset();
@@ -137,17 +142,24 @@ TEST_F(SessionTest, ClientsShareOneOfficeAndItEndsWhenNothingHoldsIt) {
     // The profile kept the presets through the office's own rewrite of it.
     std::ifstream in(tmp / "profile-shared" / "user" / "registrymodifications.xcu");
     std::string xcu((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(Has(xcu, "<prop oor:name=\"WarnAlienFormat\" oor:op=\"fuse\"><value>false</value>")) << xcu;
-    EXPECT_TRUE(Has(xcu, "<prop oor:name=\"ooSetupInstCompleted\" oor:op=\"fuse\"><value>true</value>"));
+    EXPECT_TRUE(Has(xcu, "<prop oor:name=\"WarnAlienFormat\" oor:op=\"fuse\"><value>false</value>"))
+        << xcu;
+    EXPECT_TRUE(
+        Has(xcu, "<prop oor:name=\"ooSetupInstCompleted\" oor:op=\"fuse\"><value>true</value>"));
 
-    auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-    std::printf("[ figures ] start %.0f ms, second client's attach and first call %.0f ms, .doc load %.0f ms\n",
-                ms(t0, t1), ms(t1, t2), ms(t2, t3));
+    auto ms = [](auto a, auto b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    std::printf(
+        "[ figures ] start %.0f ms, second client's attach and first call %.0f ms, .doc load %.0f "
+        "ms\n",
+        ms(t0, t1), ms(t1, t2), ms(t2, t3));
 }
 
 TEST_F(SessionTest, BadProgramIdentifiersAndConfigurations) {
     OfficeSession session(config("bad"));
-    EXPECT_TRUE(Has(ErrorOf([&] { session.create("access.application"); }), "invalid class string"));
+    EXPECT_TRUE(
+        Has(ErrorOf([&] { session.create("access.application"); }), "invalid class string"));
     office::uno::OfficeConfig c = config("bad2");
     c.pipe = "a;b";
     EXPECT_THROW(OfficeSession{c}, AutomationError);

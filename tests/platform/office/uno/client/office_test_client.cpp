@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
             if (line == "attach") {
                 std::shared_ptr<office::Dispatch> app = session->active("excel.application");
                 excel = office::Variant::object(app);
-                std::cout << (app ? "pid " + std::to_string(session->officePid()) : std::string("none"));
+                std::cout << (app ? "pid " + std::to_string(session->officePid())
+                                  : std::string("none"));
             } else if (line == "count") {
                 std::cout << excel.get("Workbooks").get("Count").asInt32();
             } else if (line == "release") {
