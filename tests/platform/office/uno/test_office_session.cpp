@@ -222,4 +222,18 @@ TEST_F(SessionTest, ADeadOfficeFailsTheNextCallAndTheFollowingUseStartsAFreshOne
     // Headless: Visible is kept as a setting and read back.
     again.put("Visible", Variant::boolean(true));
     EXPECT_EQ(again.get("visible"), Variant::boolean(true));
+
+    // The examinee's document, opened in the same office, keeps it running
+    // after every application object has gone.
+    WriteFile(tmp / "wordst.fodt", kFlatText);
+    session.openForExaminee(tmp / "wordst.fodt");
+    session.openForExaminee(tmp / "wordst.fodt");  // already open: brought forward, not opened twice
+    EXPECT_TRUE(session.hasDocuments(OfficeApp::Word));
+    Variant word = Variant::object(session.active("word.application"));
+    EXPECT_EQ(word.get("Documents").get("Count").asInt32(), 1);
+    const pid_t now = session.officePid();
+    again = books = excel = word = Variant();
+    EXPECT_TRUE(session.running());
+    EXPECT_FALSE(office::uno::ProcessGone(now));
+    EXPECT_THROW(session.openForExaminee(tmp / "missing.doc"), AutomationError);
 }
