@@ -1,0 +1,289 @@
+// One whole exam run on the demo bank, through the real windows: sign in,
+// answer objective questions, type part of the text, do part of the Windows
+// task in the work folder, hand in, and find the results in the bank and in
+// the score window.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exam/ui/clock_driver.h"
+#include "exam/ui/select_radio_group.h"
+#include "exam/ui/type_form.h"
+#include "exam/ui/type_target_edit.h"
+#include "login/ui/login_form.h"
+#include "main_fixture.h"
+#include "platform/ui/picture_button.h"
+#include "scoring/score_record.h"
+#include "scoring/ui/score_form.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Question {
+    std::string no, standard;
+};
+
+// The fields of a stored score item line, split at ",".
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : line) {
+        if (c == ',') {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return fields;
+}
+
+class EndToEndTest : public DemoBankFixture {
+protected:
+    std::vector<Question> questions(const char* pattern) {
+        db::Query q(dm->ksconn, G("select * from 考生试题 where st_no like :p"));
+        q.setParam("p", db::Value::text(pattern));
+        q.open();
+        std::vector<Question> list;
+        for (q.first(); !q.eof(); q.next())
+            list.push_back({q.fieldText("st_no"), q.fieldText("st_da")});
+        return list;
+    }
+    std::vector<std::string> record(const char* column) {
+        return DecipherScoreRecord(storedField(column), FieldKeyOf(settings));
+    }
+
+    // Selects the question in the objective window's tree and gives it the
+    // answer, as the examinee does with the mouse.
+    static void answer(TSelectForm* w, const std::string& no, const std::string& given) {
+        QTreeWidgetItem* found = nullptr;
+        for (int s = 0; s < 2 && !found; ++s) {
+            QTreeWidgetItem* section = w->SectionNode(s);
+            for (int i = 0; section && i < section->childCount(); ++i)
+                if (w->NodeOf(section->child(i))->QuestionNo == no) found = section->child(i);
+        }
+        ASSERT_NE(found, nullptr) << no;
+        w->TreeView1->setCurrentItem(found);
+        if (w->NodeOf(found)->IsSingle) {
+            const int tag = std::stoi(given);
+            for (int i = 0; i < w->RadioGroup1->Count(); ++i)
+                if (w->RadioGroup1->Tag(i) == tag)
+                    QTest::mouseClick(w->RadioGroup1->Item(i), Qt::LeftButton);
+        } else {
+            QCheckBox* boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3, w->CheckBox4};
+            for (char d : given) QTest::mouseClick(boxes[d - '1'], Qt::LeftButton);
+        }
+    }
+};
+
+// A wrong single-choice answer: another option of the four.
+std::string OtherOption(const std::string& standard) {
+    return std::to_string(standard == "1" ? 2 : 1);
+}
+// A wrong multiple-choice answer: the standard one with an option more or
+// less, still ascending.
+std::string OtherOptions(const std::string& standard) {
+    if (standard.size() > 1) return standard.substr(0, standard.size() - 1);
+    std::string more = standard + (standard == "4" ? "" : "4");
+    return standard == "4" ? "14" : more;
+}
+
+TEST_F(EndToEndTest, AWholeExamEndsWithTheExpectedRecordsTotalAndScoreWindow) {
+    // Sign in as the demo's first examinee.
+    {
+        TLoginForm LoginForm;
+        LoginForm.show();
+        messages.queueAnswer(ui::MessageAnswer::Yes);  // "is this you?"
+        QTest::keyClicks(LoginForm.userId, QString::fromLatin1(kDemoTicket));
+        QTest::keyClick(LoginForm.userId, Qt::Key_Return);
+        ASSERT_TRUE(LoginForm.BtSubmit->isEnabled());
+        QTest::mouseClick(LoginForm.BtSubmit, Qt::LeftButton);
+        ASSERT_EQ(LoginForm.result(), TLoginForm::kEntered);
+    }
+    ASSERT_EQ(dm->TicketNo, kDemoTicket);
+    ASSERT_EQ(dm->RemainSeconds, 5400);
+    createWindows();
+    MainForm->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(dm->Timer1.isActive());
+    SaveShot(MainForm, QStringLiteral("end_to_end_main.png"));
+    ExamClock& clock = MainForm->clock().clock();
+
+    // Objective questions: three single choices right and two wrong, one
+    // multiple choice right and one wrong, the rest left open.
+    const std::vector<Question> singles = questions("A%");
+    const std::vector<Question> multis = questions("X%");
+    ASSERT_EQ(singles.size(), 10u);
+    ASSERT_EQ(multis.size(), 5u);
+    std::map<std::string, std::string> given;
+    for (int i = 0; i < 3; ++i) given[singles[i].no] = singles[i].standard;
+    for (int i = 3; i < 5; ++i) given[singles[i].no] = OtherOption(singles[i].standard);
+    given[multis[0].no] = multis[0].standard;
+    given[multis[1].no] = OtherOptions(multis[1].standard);
+    {
+        WhenModal<TSelectForm> inside([&](TSelectForm* w) {
+            EXPECT_FALSE(MainForm->isVisible());
+            for (const auto& [no, answerGiven] : given) answer(w, no, answerGiven);
+            messages.queueAnswer(ui::MessageAnswer::Yes);  // leave with questions open
+            w->btnReturnClick();
+        });
+        QTest::mouseClick(MainForm->btnKGT, Qt::LeftButton);
+        ASSERT_EQ(inside.runs(), 1);
+        EXPECT_FALSE(inside.leftOpen());
+    }
+    EXPECT_TRUE(MainForm->isVisible());
+    for (const auto& [no, answerGiven] : given)
+        EXPECT_EQ(examineeField(no, "ksda"), answerGiven) << no;
+
+    // A minute of the clock passes: the time is stored at 5340.
+    for (int i = 0; i < 60; ++i) clock.tick();
+    EXPECT_EQ(storedField("zsj"), "5340");
+    EXPECT_EQ(MainForm->stTime->text(), QStringLiteral("89:00"));
+
+    // Typing: the first 60 characters as the source has them, through the
+    // input method, then two wrong letters by keys.
+    const std::vector<Question> typing = questions("C%");
+    ASSERT_EQ(typing.size(), 1u);
+    const std::string source = examineeField(typing[0].no, "st_lr");
+    const QString typedRight = text::GbkToQString(source).left(60);
+    std::string typedGbk;
+    {
+        WhenModal<TTypeForm> inside([&](TTypeForm* w) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typedRight);
+            QApplication::sendEvent(w->targetRich, &commit);
+            QTest::keyClicks(w->targetRich, QStringLiteral("ab"));
+            typedGbk = text::QStringToGbk(w->targetRich->toPlainText());
+            w->ExitBitBtnClick();
+        });
+        QTest::mouseClick(MainForm->btnDZT, Qt::LeftButton);
+        ASSERT_EQ(inside.runs(), 1);
+        EXPECT_FALSE(inside.leftOpen());
+    }
+    EXPECT_TRUE(MainForm->isVisible());
+    ASSERT_EQ(typedGbk, text::QStringToGbk(typedRight) + "ab");
+    // The score as the typing test defines it: matching bytes over the
+    // source's bytes, times ten, halves to the even neighbour.
+    int matches = 0;
+    for (size_t i = 0; i < typedGbk.size() && i < source.size(); ++i)
+        matches += typedGbk[i] == source[i];
+    std::fesetround(FE_TONEAREST);
+    const int typingScore = static_cast<int>(std::nearbyint(double(matches) / source.size() * 10));
+    EXPECT_EQ(matches, int(text::QStringToGbk(typedRight).size()));
+
+    // The Windows task: two of its steps, with real file operations in the
+    // work folder, as the examinee does them in the file manager.
+    const std::vector<Question> windows = questions("D%");
+    ASSERT_EQ(windows.size(), 1u);
+    const fs::path work = dm->WorkDirPath();
+    std::set<std::string> expectedPassed;
+    if (windows[0].no == "D001") {
+        fs::create_directory(work / "JSJ");
+        fs::copy_file(work / "SUCAI" / "BOOK.TXT", work / "JSJ" / "BOOK.TXT");
+        expectedPassed = {G("新建文件夹JSJ"), G("BOOK.TXT复制到JSJ文件夹"),
+                          G("复制后原文件BOOK.TXT仍然保留")};
+    } else {
+        fs::create_directory(work / "KAOSHI" / "NEW");
+        fs::remove(work / "KAOSHI" / "WORK" / "B2.BAK");
+        expectedPassed = {G("新建文件夹NEW"), G("删除文件B2.BAK")};
+    }
+
+    // Hand in; the mock exam shows its score window, which the examinee
+    // reads and closes.
+    std::map<std::string, QString> shown;
+    {
+        WhenModal<TScoreForm> inside([&](TScoreForm* w) {
+            shown["total"] = w->lblTotal->text();
+            shown["single"] = w->gbSingle->title();
+            shown["multi"] = w->gbMulti->title();
+            shown["type"] = w->lblType->text();
+            shown["win"] = w->lblWin->text();
+            shown["word"] = w->lblWord->text();
+            shown["excel"] = w->lblExcel->text();
+            shown["ppt"] = w->lblPpt->text();
+            SaveShot(w, QStringLiteral("end_to_end_score.png"));
+            w->btnExitClick();
+        });
+        messages.queueAnswer(ui::MessageAnswer::Yes);  // "hand in now?"
+        QTest::mouseClick(MainForm->btnJJ, Qt::LeftButton);
+        ASSERT_EQ(inside.runs(), 1);
+        EXPECT_FALSE(inside.leftOpen());
+    }
+    EXPECT_FALSE(MainForm->isVisible());
+    EXPECT_EQ(MainForm->CloseCount, 1);
+    EXPECT_EQ(programEndRequests, 0);
+    EXPECT_EQ(programEnds, 1);
+
+    // The seven records, deciphered.
+    const auto expectObjective = [&](const char* column, const std::vector<Question>& list) {
+        std::vector<std::string> expected;
+        for (const Question& q : list) {
+            const auto it = given.find(q.no);
+            const std::string ksda = it == given.end() ? "" : it->second;
+            expected.push_back(q.no + ",0,,0," + ksda + (ksda == q.standard ? ",-1," : ",1,"));
+        }
+        EXPECT_EQ(record(column), expected) << column;
+    };
+    expectObjective("xz1_fs", singles);
+    expectObjective("pd_fs", multis);
+    EXPECT_EQ(record("dz_fs"), std::vector<std::string>{typing[0].no + ",1,type," +
+                                                        std::to_string(typingScore) + ",,-1,"});
+    const std::vector<std::string> win = record("win_fs");
+    // One item for every rule line of the question.
+    const std::string rules = examineeField(windows[0].no, "st_da1");
+    size_t ruleCount = 0;
+    for (size_t at = 0; at < rules.size();) {
+        const size_t end = std::min(rules.find("\r\n", at), rules.size());
+        ruleCount += end > at;
+        at = end + 2;
+    }
+    EXPECT_EQ(win.size(), ruleCount);
+    std::set<std::string> passed;
+    int passedTenths = 0;
+    for (const std::string& line : win) {
+        const auto f = Fields(line);
+        ASSERT_EQ(f.size(), 6u) << line;
+        EXPECT_EQ(f[0], windows[0].no);
+        if (f[5] == "-1") {
+            passed.insert(f[2]);
+            passedTenths += std::stoi(f[3]);
+        }
+    }
+    EXPECT_EQ(passed, expectedPassed);
+    EXPECT_EQ(passedTenths, 40);
+    for (const char* column : {"word_fs", "excel_fs", "ppt_fs"})
+        EXPECT_TRUE(record(column).empty()) << column;  // the demo has no such task
+
+    const int total = 3 + 2 + typingScore + 4;
+    EXPECT_EQ(Plain(storedField("zf")), std::to_string(total));
+
+    // The score window said the same.
+    EXPECT_EQ(shown["total"], QStringLiteral("总得分：%1分").arg(double(total), 0, 'f', 1));
+    EXPECT_EQ(shown["single"], QStringLiteral(" 单项选择题得分：3分 "));
+    EXPECT_EQ(shown["multi"], QStringLiteral(" 多项选择题得分：2分 "));
+    EXPECT_EQ(shown["type"], QStringLiteral("%1分").arg(typingScore));
+    EXPECT_EQ(shown["win"], QStringLiteral("4.0分"));
+    EXPECT_EQ(shown["word"], QStringLiteral("0.0分"));
+    EXPECT_EQ(shown["excel"], QStringLiteral("0.0分"));
+    EXPECT_EQ(shown["ppt"], QStringLiteral("0.0分"));
+}
+
+}  // namespace
