@@ -164,7 +164,12 @@ OfficeConnection::Attach OfficeConnection::attach(std::chrono::steady_clock::tim
     watchdog_.arm(std::max(deadline - std::chrono::steady_clock::now(),
                            std::chrono::steady_clock::duration(std::chrono::seconds(1))));
     try {
-        bridge_ = bridge::BridgeFactory::create(local)->createBridge("", "urp", link, nullptr);
+        Reference<bridge::XBridge> made =
+            bridge::BridgeFactory::create(local)->createBridge("", "urp", link, nullptr);
+        {
+            std::lock_guard<std::mutex> lock(bridgeMutex_);
+            bridge_ = made;
+        }
         Reference<lang::XComponent>(bridge_, UNO_QUERY_THROW)
             ->addEventListener(new BridgeWatch(bridgeEnded_));
         context_.set(bridge_->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
@@ -177,7 +182,10 @@ OfficeConnection::Attach OfficeConnection::attach(std::chrono::steady_clock::tim
             if (bridge_.is()) Reference<lang::XComponent>(bridge_, UNO_QUERY_THROW)->dispose();
         } catch (const css::uno::Exception&) {
         }
-        bridge_.clear();
+        {
+            std::lock_guard<std::mutex> lock(bridgeMutex_);
+            bridge_.clear();
+        }
         context_.clear();
         desktop_.clear();
         return timedOut_ ? Attach::Stuck : Attach::Failed;
@@ -190,11 +198,15 @@ OfficeConnection::Attach OfficeConnection::attach(std::chrono::steady_clock::tim
 
 void OfficeConnection::launch(std::shared_ptr<OfficeProcess>* started) {
     const std::filesystem::path home = ProgramFolder().parent_path();
-    PresetProfile(config_.profile, home);
     OfficeProcess::Environment env;
-    if (!config_.fontAliases.empty()) {
-        env.emplace_back("FONTCONFIG_FILE",
-                         WriteFontConfig(config_.profile, config_.fontAliases).string());
+    try {
+        PresetProfile(config_.profile, home);
+        if (!config_.fontAliases.empty()) {
+            env.emplace_back("FONTCONFIG_FILE",
+                             WriteFontConfig(config_.profile, config_.fontAliases).string());
+        }
+    } catch (const FileError& e) {
+        throw AutomationError(std::string("cannot start LibreOffice: ") + e.what());
     }
     const std::vector<std::string> args = {
         "-env:UserInstallation=" + ProfileUrl(config_.profile),
@@ -305,7 +317,11 @@ void OfficeConnection::onExpire(int stage) {
         // The call is still blocked although the office was killed: cut the
         // link, which releases every call waiting on it.
         try {
-            Reference<lang::XComponent> bridge(bridge_, UNO_QUERY);
+            Reference<lang::XComponent> bridge;
+            {
+                std::lock_guard<std::mutex> lock(bridgeMutex_);
+                bridge.set(bridge_, UNO_QUERY);
+            }
             if (bridge.is()) bridge->dispose();
         } catch (const css::uno::Exception&) {
         }

@@ -25,6 +25,7 @@
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <rtl/ref.hxx>
 #include <string>
@@ -114,6 +115,8 @@ private:
     std::shared_ptr<std::atomic<bool>> bridgeEnded_;
     std::atomic<bool> timedOut_{false};
 
+    // Set by the calling thread, read by the watchdog's: under the mutex.
+    std::mutex bridgeMutex_;
     css::uno::Reference<css::bridge::XBridge> bridge_;
     css::uno::Reference<css::uno::XComponentContext> context_;
     css::uno::Reference<css::frame::XDesktop2> desktop_;

@@ -10,6 +10,7 @@
 
 #include "office_fixture.h"
 #include "platform/office/ole.h"
+#include "platform/office/uno/office_process.h"
 #include "platform/office/uno/office_session.h"
 #include "platform/text/gbk.h"
 
@@ -200,6 +201,44 @@ TEST_F(SessionTest, AStuckOfficeFailsTheCallWithinTheTimeoutAndIsReplaced) {
     office::SetOleProvider(old);
 }
 
+// Something holds the pipe but does not answer: it is ended and a fresh
+// office started in its place.
+TEST_F(SessionTest, AnOfficeThatDoesNotAnswerOnThePipeIsReplacedAtStart) {
+    const office::uno::OfficeConfig c = config("silent", 3);
+    std::unique_ptr<office::uno::OfficeProcess> other;
+    // Another office on the pipe, stopped once it listens.
+    auto silentOffice = [&] {
+        other = office::uno::OfficeProcess::start(
+            "soffice",
+            {"-env:UserInstallation=file://" + (tmp / "other-profile").string(), "--headless",
+             "--norestore", "--accept=pipe,name=" + c.pipe + ";urp;"},
+            {}, tmp / "other.log");
+        for (int i = 0; i < 1500; ++i) {
+            std::vector<pid_t> owners = office::uno::PipeOwners(c.pipe);
+            if (!owners.empty()) {
+                ::kill(owners.front(), SIGSTOP);
+                return owners.front();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return pid_t(0);
+    };
+
+    OfficeSession session(c);
+    pid_t silent = silentOffice();
+    ASSERT_GT(silent, 0) << "the other office never opened the pipe";
+    std::string message = ErrorOf([&] { session.active("word.application"); });
+    EXPECT_TRUE(Has(message, "did not answer within 3 seconds and was ended")) << message;
+    EXPECT_TRUE(WaitGone(silent));
+
+    silent = silentOffice();
+    ASSERT_GT(silent, 0);
+    Variant word = Variant::object(session.create("word.application"));
+    EXPECT_EQ(word.get("Documents").get("Count").asInt32(), 0);
+    EXPECT_TRUE(office::uno::ProcessGone(silent));
+    EXPECT_NE(session.officePid(), silent);
+}
+
 // The office crashing (a real Word file with an embedded Excel object was
 // seen to do it on load) fails the current pass; the next use starts afresh.
 TEST_F(SessionTest, ADeadOfficeFailsTheNextCallAndTheFollowingUseStartsAFreshOne) {
@@ -227,7 +266,8 @@ TEST_F(SessionTest, ADeadOfficeFailsTheNextCallAndTheFollowingUseStartsAFreshOne
     // after every application object has gone.
     WriteFile(tmp / "wordst.fodt", kFlatText);
     session.openForExaminee(tmp / "wordst.fodt");
-    session.openForExaminee(tmp / "wordst.fodt");  // already open: brought forward, not opened twice
+    session.openForExaminee(tmp /
+                            "wordst.fodt");  // already open: brought forward, not opened twice
     EXPECT_TRUE(session.hasDocuments(OfficeApp::Word));
     Variant word = Variant::object(session.active("word.application"));
     EXPECT_EQ(word.get("Documents").get("Count").asInt32(), 1);
