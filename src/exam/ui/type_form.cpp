@@ -1,5 +1,6 @@
 #include "exam/ui/type_form.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,10 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "core/dm.h"
@@ -216,19 +223,19 @@ void TTypeForm::targetRichChange() {
         const typing::Comparison cmp = typing::CompareTyped(
             targetLayout_.bytes(), sourceLayout_.bytes(), static_cast<std::size_t>(ComparedPos), p);
         {
-            // One edit block: the box is laid out once for all spans.
+            // Several spans in one edit block, so that the box is laid out
+            // once for all of them. A single span goes without: even an
+            // edit block that changes nothing signals a change of the text.
             QTextCursor block(targetRich->document());
-            block.beginEditBlock();
+            const bool grouped = cmp.spans.size() > 1;
+            if (grouped) block.beginEditBlock();
             for (const typing::ColorSpan& s : cmp.spans)
                 ColorRange(targetRich, s.pos, TextStyle::None,
                            s.correct ? RightColor() : WrongColor(), s.len);
-            block.endEditBlock();
+            if (grouped) block.endEditBlock();
         }
         // The source box scrolls along with the typing.
-        QTextCursor sc = SourceRich->textCursor();
-        sc.setPosition(static_cast<int>(sourceLayout_.index(p)));
-        SourceRich->setTextCursor(sc);
-        SourceRich->ensureCursorVisible();
+        scrollSourceTo(sourceLayout_.index(p));
         const qsizetype caret = targetLayout_.index(p);
         if (targetRich->textCursor().position() != caret) {
             QTextCursor tc = targetRich->textCursor();
@@ -244,8 +251,8 @@ void TTypeForm::targetRichChange() {
             ColorRange(SourceRich, 0, TextStyle::Underline, WindowTextColor(), typedLength);
     } else {
         // The whole source back to the window-text colour without style, then
-        // the covered part underlined. Once the source is in that state only
-        // the difference to the previous underline has to be formatted.
+        // the covered part underlined. Once the source is in that state it
+        // stays there: only the underline moves.
         if (!sourcePlain_) {
             applyFormat(SourceRich, 0, sourceLayout_.length(), TextStyle::None, WindowTextColor());
             sourcePlain_ = true;
@@ -255,15 +262,45 @@ void TTypeForm::targetRichChange() {
     }
 }
 
+void TTypeForm::scrollSourceTo(qsizetype index) {
+    // What moving the source's caret to `index` would show, without moving
+    // it: the caret of the source box is never drawn (the box has no text
+    // interaction), and placing it costs several re-shapings of its line,
+    // which on a long paragraph is the largest part of a keystroke.
+    QTextDocument* doc = SourceRich->document();
+    QTextBlock b = doc->findBlock(static_cast<int>(index));
+    if (!b.isValid()) b = doc->lastBlock();
+    const QTextLayout* layout = b.layout();
+    if (!layout) return;
+    QTextLine line = layout->lineForTextPosition(static_cast<int>(index) - b.position());
+    if (!line.isValid() && layout->lineCount() > 0) line = layout->lineAt(layout->lineCount() - 1);
+    if (!line.isValid()) return;
+    const QRectF block = doc->documentLayout()->blockBoundingRect(b);
+    const int top = static_cast<int>(block.top() + line.y());
+    const int bottom = static_cast<int>(std::ceil(block.top() + line.y() + line.height()));
+    QScrollBar* bar = SourceRich->verticalScrollBar();
+    const int visible = SourceRich->viewport()->height();
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (bottom > bar->value() + visible)
+        bar->setValue(bottom - visible);
+}
+
 void TTypeForm::underlineSourceTo(qsizetype end) {
-    QTextCursor block(SourceRich->document());
-    block.beginEditBlock();
-    if (end > sourceUnderlineEnd_)
-        applyFormat(SourceRich, sourceUnderlineEnd_, end, TextStyle::Underline, WindowTextColor());
-    else if (end < sourceUnderlineEnd_)
-        applyFormat(SourceRich, end, sourceUnderlineEnd_, TextStyle::None, WindowTextColor());
-    block.endEditBlock();
+    if (end == sourceUnderlineEnd_) return;
     sourceUnderlineEnd_ = end;
+    // Drawn over the text rather than stored in its character formats: a
+    // format change lays the whole paragraph out again, which on a long
+    // source costs more than the rest of the keystroke together.
+    QList<QTextEdit::ExtraSelection> underline;
+    if (end > 0) {
+        QTextEdit::ExtraSelection s;
+        s.cursor = QTextCursor(SourceRich->document());
+        s.cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        s.format.setFontUnderline(true);
+        underline.push_back(s);
+    }
+    SourceRich->setExtraSelections(underline);
 }
 
 void TTypeForm::ColorRange(QTextEdit* edit, std::size_t start, TextStyle style, const QColor& color,
@@ -272,15 +309,42 @@ void TTypeForm::ColorRange(QTextEdit* edit, std::size_t start, TextStyle style, 
     applyFormat(edit, from, to, style, color);
 }
 
+namespace {
+
+// True when every character of [from, to) already shows `color` with the
+// underline as given: formatting it again would change nothing but would lay
+// its paragraph out anew.
+bool HasFormat(const QTextDocument* doc, int from, int to, const QColor& color, bool underline) {
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const int start = frag.position();
+            if (start + frag.length() <= from) continue;
+            if (start >= to) break;
+            const QTextCharFormat f = frag.charFormat();
+            if (!f.hasProperty(QTextFormat::ForegroundBrush) ||
+                f.foreground().style() != Qt::SolidPattern || f.foreground().color() != color ||
+                f.fontUnderline() != underline)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void TTypeForm::applyFormat(QTextEdit* edit, qsizetype from, qsizetype to, TextStyle style,
                             const QColor& color) {
     if (from >= to) return;
+    const bool underline = style == TextStyle::Underline;
+    if (HasFormat(edit->document(), static_cast<int>(from), static_cast<int>(to), color, underline))
+        return;
     QTextCursor c(edit->document());
     c.setPosition(static_cast<int>(from));
     c.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
     QTextCharFormat f;
     f.setForeground(color);
-    f.setFontUnderline(style == TextStyle::Underline);
+    f.setFontUnderline(underline);
     c.mergeCharFormat(f);
 }
 

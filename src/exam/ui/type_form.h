@@ -91,9 +91,12 @@ private:
     void buildControls();
     void applyFormat(QTextEdit* edit, qsizetype from, qsizetype to, TextStyle style,
                      const QColor& color);
-    // Brings the source's formatting to "window-text colour everywhere,
-    // underlined up to QString index `end`" changing only what differs from
-    // the state left by the previous change.
+    // Scrolls the source box so that the line holding QString index `index`
+    // is in view.
+    void scrollSourceTo(qsizetype index);
+    // Underlines the source up to QString index `end` (and no further), as
+    // an extra selection of the source box: the text's own formats, and so
+    // its layout, stay as they are.
     void underlineSourceTo(qsizetype end);
     const text::GbkLayout& layoutOf(const QTextEdit* edit) const;
     std::size_t caretBytePos();
@@ -105,9 +108,11 @@ private:
     bool exited_ = false;
     text::GbkLayout sourceLayout_;
     text::GbkLayout targetLayout_;
-    // True while the source has the window-text colour and no style except
-    // the underline of [0, sourceUnderlineEnd_) (QString indices). False when
-    // it was loaded with formatting of its own, until the first full reset.
+    // True while the source's characters have the window-text colour and no
+    // style, and the underline of [0, sourceUnderlineEnd_) (QString indices)
+    // is drawn over them. False when it was loaded with formatting of its
+    // own, until the first full reset; till then it is underlined through its
+    // character formats.
     bool sourcePlain_ = false;
     qsizetype sourceUnderlineEnd_ = 0;
 };

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -146,12 +147,20 @@ std::string Colours(const QTextEdit* edit) {
     return s;
 }
 
-// One letter per character: U underlined, - not.
+// One letter per character: U shown underlined (by its own format or by an
+// extra selection drawn over it), - not.
 std::string Underlines(const QTextEdit* edit) {
     std::string s;
     const QString t = edit->toPlainText();
-    for (int i = 0; i < t.size(); ++i)
-        s += FormatAt(edit->document(), i).fontUnderline() ? 'U' : '-';
+    const auto overlays = edit->extraSelections();
+    for (int i = 0; i < t.size(); ++i) {
+        bool under = FormatAt(edit->document(), i).fontUnderline();
+        for (const QTextEdit::ExtraSelection& x : overlays)
+            if (x.format.fontUnderline() && x.cursor.selectionStart() <= i &&
+                i < x.cursor.selectionEnd())
+                under = true;
+        s += under ? 'U' : '-';
+    }
     return s;
 }
 
@@ -176,8 +185,30 @@ TEST_F(TypeFormTest, WrongCharacterIsRedAmongBlueOnesAndTheCoveredSourceIsUnderl
     EXPECT_EQ(Colours(f.targetRich), "BRBB");
     EXPECT_EQ(Underlines(f.SourceRich), "UUUU--");
     EXPECT_EQ(f.ComparedPos, 4);
-    // The source box follows the typing with its caret.
-    EXPECT_EQ(f.SourceRich->textCursor().position(), 4);
+}
+
+TEST_F(TypeFormTest, SourceBoxScrollsAlongWithTheTyping) {
+    std::string line = "0123456789\n";
+    std::string source;
+    for (int i = 0; i < 40; ++i) source += line;
+    addTypingQuestion(source);
+    TTypeForm& f = open();
+    QScrollBar* bar = f.SourceRich->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    for (int i = 0; i < 30; ++i) {
+        typeKeys("0123456789");
+        key(Qt::Key_Return);
+    }
+    typeKeys("01234");
+    ASSERT_EQ(f.ComparedPos, 30 * 11 + 5);
+    EXPECT_EQ(Colours(f.targetRich).find('R'), std::string::npos);
+    EXPECT_GT(bar->value(), 0);
+    // The line of the typing position is in view.
+    QTextCursor at(f.SourceRich->document());
+    at.setPosition(30 * 11 + 5);
+    QRect r = f.SourceRich->cursorRect(at);
+    EXPECT_GE(r.top(), 0);
+    EXPECT_LE(r.bottom(), f.SourceRich->viewport()->height());
 }
 
 TEST_F(TypeFormTest, ChineseCharactersAreComparedAsWholes) {
