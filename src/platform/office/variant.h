@@ -43,9 +43,13 @@ public:
     }
 
     // Strict readers: raise ConversionError when the kind does not fit (a Null
-    // or a text that is not a number is not a number).
+    // or a text that is not a number is not a number). Empty (an omitted
+    // argument) reads as 0 and False; a text holding a number ("12", " 8.38",
+    // "." as the decimal point) reads as that number, and "True"/"False" (any
+    // case) as a Boolean.
     bool asBool() const;           // Boolean; numbers: non-zero is true
-    std::int32_t asInt32() const;  // integers; Single/Double rounded half to even; Boolean -1/0
+    std::int32_t asInt32() const;  // integers; Single/Double rounded half to even; Boolean -1/0;
+                                   // out of the Long range is an error
     double asDouble() const;       // any number; Single widened exactly
     const std::string& asText() const;  // Text only
     // The object; raises AutomationError when this is not an object.
