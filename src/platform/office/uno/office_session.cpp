@@ -64,10 +64,21 @@ std::shared_ptr<Dispatch> OfficeSession::create(std::string_view progId) {
     return application(progId, true);
 }
 
-bool OfficeSession::running() { return connection(false) != nullptr; }
+bool OfficeSession::running() {
+    try {
+        return connection(false) != nullptr;
+    } catch (const AutomationError&) {
+        return false;  // something on the pipe that does not answer (and has been ended)
+    }
+}
 
 bool OfficeSession::hasDocuments(OfficeApp app) {
-    std::shared_ptr<OfficeConnection> c = connection(false);
+    std::shared_ptr<OfficeConnection> c;
+    try {
+        c = connection(false);
+    } catch (const AutomationError&) {
+        return false;  // as running()
+    }
     if (!c) return false;
     return c->guarded("looking for open documents", [&] { return !c->documents(app).empty(); });
 }

@@ -46,7 +46,8 @@ public:
     std::shared_ptr<Dispatch> active(std::string_view progId) override;
     std::shared_ptr<Dispatch> create(std::string_view progId) override;
 
-    // Whether an office answers on the pipe.
+    // Whether an office answers on the pipe. Something there that does not
+    // answer within the timeout is ended and does not count.
     bool running();
     // Whether the office holds an open document of that application: what
     // "that application's main window exists" means for the exam.
