@@ -93,6 +93,11 @@ protected:
         for (const std::string& pipe : pipes_) {
             for (pid_t pid : office::uno::PipeOwners(pipe)) ::kill(pid, SIGKILL);
         }
+        // A killed office leaves its pipe's socket file behind.
+        for (const std::string& pipe : pipes_) {
+            std::error_code ec;
+            std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe, ec);
+        }
         // Reap the launchers of the offices this test started.
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < until) {
