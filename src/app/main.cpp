@@ -15,9 +15,11 @@
 #include "exam/ui/float_window.h"
 #include "exam/ui/main_form.h"
 #include "exam/ui/select_form.h"
+#include "grading/office_setup.h"
 #include "login/ui/login_form.h"
 #include "platform/ui/exam_application.h"
 #include "platform/ui/message_box.h"
+#include "platform/office/ole.h"
 
 namespace {
 
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
                       QString::fromUtf8(e.what()));
     }
 
+    // The exam's office session outlives the windows that use it, and is
+    // handed back before the data module goes, whichever way main() ends.
+    std::shared_ptr<office::uno::OfficeSession> officeSession;
+    struct ProviderReset {
+        ~ProviderReset() { office::SetOleProvider(nullptr); }
+    } providerReset;
     // Declared after the data module, so the windows go before it does.
     std::unique_ptr<TMainForm> mainForm;
     std::unique_ptr<TSelectForm> selectForm;
@@ -76,6 +84,18 @@ int main(int argc, char** argv) {
     try {
         TLoginForm LoginForm;
         if (LoginForm.exec() != TLoginForm::kEntered) return 0;
+    } catch (...) {
+        // A failure of the login itself ends the run without a word.
+        return 1;
+    }
+    try {
+        // Nothing starts yet: the office is started when a task document is
+        // opened or a section is graded.
+        officeSession = InstallOfficeSession(dm->settings(), dm->TicketNo);
+    } catch (const std::exception& e) {
+        return Refuse(QStringLiteral("考试系统的设置有误：\n") + QString::fromUtf8(e.what()));
+    }
+    try {
         mainForm = std::make_unique<TMainForm>();
         MainForm = mainForm.get();
         selectForm = std::make_unique<TSelectForm>();
@@ -83,7 +103,7 @@ int main(int argc, char** argv) {
         floatWindow = std::make_unique<TFloatWindow>();
         FloatWindow = floatWindow.get();
     } catch (...) {
-        // A failure of the login itself ends the run without a word.
+        // A window that cannot be made ends the run without a word.
         return 1;
     }
 

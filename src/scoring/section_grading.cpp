@@ -6,7 +6,10 @@
 
 #include "core/dm.h"
 #include "core/statements.h"
+#include "grading/excel_register.h"
+#include "grading/ppt_register.h"
 #include "grading/win_grade.h"
+#include "grading/word_grade.h"
 #include "platform/errors.h"
 #include "platform/shell/work_path.h"
 #include "platform/text/gbk.h"
@@ -66,6 +69,14 @@ SectionGraders SectionGraders::Standard(GradingPass::Pause pause) {
                                                  GradingProgress* progress) {
         TWinGrade::GradeRules(rules, path, progress, pause);
     };
+    return graders;
+}
+
+SectionGraders SectionGraders::WithOffice(GradingPass::Pause pause) {
+    SectionGraders graders = Standard(pause);
+    graders.word = TWordGrade::SectionPass(pause);
+    RegisterExcelGrader(graders);
+    RegisterPptGrader(graders);
     return graders;
 }
 

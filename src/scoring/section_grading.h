@@ -43,6 +43,10 @@ struct SectionGraders {
     // as they come.
     static SectionGraders Standard(GradingPass::Pause pause = GradingPass::SleepPause);
 
+    // Standard plus the Word, Excel and PowerPoint graders, which reach the
+    // office through the installed automation provider (InstallOfficeSession).
+    static SectionGraders WithOffice(GradingPass::Pause pause = GradingPass::SleepPause);
+
     // The pass of section 3 to 6; ExamError for any other number.
     const SectionPass& ForSection(int section) const;
 };

@@ -1,6 +1,7 @@
 #include "exam-bank/bank_tool.h"
 
 #include <QString>
+#include <unistd.h>
 #include <cstdlib>
 #include <ostream>
 #include <system_error>
@@ -9,11 +10,19 @@
 #include "core/keys.h"
 #include "core/schema.h"
 #include "exam-bank/bank_import.h"
+#include <unistd.h>
+
 #include "exam-bank/grade_command.h"
+#include "grading/office_setup.h"
+#include "platform/office/ole.h"
+#include "scoring/section_grading.h"
 #include "exam-bank/import_plan.h"
 #include "exam-bank/results_command.h"
+#include "grading/office_setup.h"
+#include "platform/office/ole.h"
 #include "platform/errors.h"
 #include "platform/text/gbk.h"
+#include "scoring/section_grading.h"
 
 #ifndef EXAM_BANK_DEMO_DIR
 #define EXAM_BANK_DEMO_DIR "data/demo"
@@ -186,7 +195,16 @@ int RunBankTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
         if (command == "import") return Import(args, settings, out);
         if (command == "demo") return Demo(args, settings, out);
         if (command == "cipher") return Cipher(args, settings, out);
-        if (command == "grade") return RunGradeCommand(args, out, err);
+        if (command == "grade") {
+            // The office graders reach LibreOffice through a session of the
+            // tool's own (its own pipe), started only when a pass needs it.
+            const auto session =
+                InstallOfficeSession(settings, "exam-bank-" + std::to_string(::getpid()));
+            struct ProviderReset {
+                ~ProviderReset() { office::SetOleProvider(nullptr); }
+            } providerReset;
+            return RunGradeCommand(args, out, err, SectionGraders::WithOffice());
+        }
         if (command == "results") return RunResultsCommand(args, settings, out, err);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {

@@ -126,7 +126,7 @@ ProgramEndRequest SetProgramEndRequest(ProgramEndRequest request) {
     return std::exchange(EndRequest(), std::move(request));
 }
 
-void FinishExam() { FinishExam(SectionGraders::Standard()); }
+void FinishExam() { FinishExam(SectionGraders::WithOffice()); }
 
 void FinishExam(const SectionGraders& graders) {
     GradingReport report;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -77,16 +79,19 @@ TEST_F(GradeCommandTest, FailedPassStillPrintsTheListAndFails) {
     EXPECT_NE(err.find("is not a valid integer"), std::string::npos) << err;
 }
 
-TEST_F(GradeCommandTest, OfficeSectionsHaveNoGraderYet) {
+TEST_F(GradeCommandTest, WordPassRunsInTheToolsOwnOffice) {
+    // The Word grader opens the document in a LibreOffice of the tool's own
+    // (pipe and profile from the options). A rule type the grader does not
+    // read compares the line's own Actual, so it passes whatever the document
+    // holds; a pass that could not reach the office or open the document
+    // would fail instead.
     const fs::path doc = dir / "wordst.doc";
     WriteFile(doc, "");
-    WriteFile(rules, "5,1,宋体,正文字体,15,,0,\r\n");
-    for (const char* section : {"E", "F", "G"}) {
-        SCOPED_TRACE(section);
-        EXPECT_EQ(run({"grade", section, doc.string(), rules.string()}), 1);
-        EXPECT_EQ(out, "");
-        EXPECT_NE(err.find("no grader for this section yet"), std::string::npos) << err;
-    }
+    WriteFile(rules, "999,1,abc,其他,15,abc,0,\r\n");
+    const std::string profile = "--OfficeProfile=" + (dir / "office-profile").string();
+    const std::string pipe = "--OfficePipe=exam-bank-test-" + std::to_string(::getpid());
+    EXPECT_EQ(run({profile, pipe, "grade", "E", doc.string(), rules.string()}), 0) << err;
+    EXPECT_EQ(out, "999,1,abc,其他,15,abc,-1,\n");
 }
 
 TEST_F(GradeCommandTest, OfficePassGetsTheDocumentAndStepsByPoints) {
