@@ -49,7 +49,7 @@ const Names& FontNames() {
 // LibreOffice's automatic escapement, and what its .ppt export writes for it.
 constexpr std::int32_t kAutoEscapement = 14000;
 constexpr std::int32_t kAutoSuper = 33;
-constexpr std::int32_t kAutoSub = -8;
+constexpr std::int32_t kAutoSub = -33;
 
 // The one value all runs have, or nothing when they differ. `western` and
 // `asian` name the property for each kind of text (the same for properties

@@ -37,7 +37,7 @@ private:
 
 // A baseline offset (CharEscapement, percent) as PowerPoint's fraction:
 // LibreOffice's automatic super- and subscript are saved to .ppt as 33% and
-// -8%.
+// -33%.
 float BaselineOffset(std::int32_t escapement);
 
 }  // namespace office::impress

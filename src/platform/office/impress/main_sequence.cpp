@@ -82,6 +82,14 @@ ShapeEffect ReadEffect(const Reference<XAnimationNode>& node, const UserData& u)
     e.presetSubType = u.presetSubType;
     e.begin = AnyDouble(node->getBegin());
     bool haveTarget = false;
+    // A text animated word by word or letter by letter is an iteration that
+    // is itself the effect.
+    Reference<css::animations::XIterateContainer> self(node, UNO_QUERY);
+    if (self.is()) {
+        haveTarget = TakeTarget(e, self->getTarget());
+        e.iterateType = self->getIterateType();
+        e.subItem = self->getSubItem();
+    }
     for (const Reference<XAnimationNode>& child : Children(node)) {
         Reference<css::animations::XAudio> audio(child, UNO_QUERY);
         if (audio.is()) {
@@ -109,14 +117,23 @@ void Collect(const Reference<XAnimationNode>& node, std::vector<ShapeEffect>& ou
     // The main sequence nests click groups, then groups of effects that run
     // together, then the effects; a few levels more are tolerated.
     if (depth > 6) return;
+    const std::size_t first = out.size();
     for (const Reference<XAnimationNode>& child : Children(node)) {
         const UserData u = ReadUserData(child);
         if (u.effect) {
             ShapeEffect e = ReadEffect(child, u);
             if (e.shape.is()) out.push_back(std::move(e));
-        } else {
-            Collect(child, out, depth + 1);
+            continue;
         }
+        // A .ppt reloads an effect's sound as a sound of its own beside the
+        // effect: it belongs to the effect before it.
+        Reference<css::animations::XAudio> audio(child, UNO_QUERY);
+        if (audio.is()) {
+            if (out.size() > first && out.back().soundUrl.empty())
+                out.back().soundUrl = uno::ToUtf8(AnyString(audio->getSource()));
+            continue;
+        }
+        Collect(child, out, depth + 1);
     }
 }
 

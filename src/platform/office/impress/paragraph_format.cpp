@@ -108,8 +108,9 @@ const MemberTable<ParagraphFormat>& ParagraphFormat::members() {
             return SingleOrMixed(v ? std::optional<float>(v->space) : std::nullopt);
         });
         t.property("LineRuleWithin", [](P& f, const Args&) {
-            std::optional<Within> v = Uniform<Within>(f.paragraphs(), LineSpacingOf);
-            return Variant::int32(v ? TriState(v->lines) : kMixed);
+            std::optional<bool> v =
+                Uniform<bool>(f.paragraphs(), [](const TextPiece& p) { return LineSpacingOf(p).lines; });
+            return Variant::int32(v ? TriState(*v) : kMixed);
         });
         t.property("Bullet", [](P& f, const Args&) {
             return Variant::object(std::make_shared<BulletFormat>(f.connectionPtr(), f.shape()));

@@ -62,8 +62,11 @@ const MemberTable<Shape>& Shape::members() {
         t.property("AnimationSettings", [](Shape& s, const Args&) {
             return Variant::object(std::make_shared<AnimationSettings>(s.context(), s.shape()));
         });
-        t.property("ActionSettings", [](Shape& s, const Args&) {
-            return Variant::object(std::make_shared<ActionSettings>(s.context(), s.shape()));
+        t.property("ActionSettings", [](Shape& s, const Args& a) {
+            auto settings = std::make_shared<ActionSettings>(s.context(), s.shape());
+            // ActionSettings(1) in late binding reaches the collection's Item.
+            if (!a.empty()) return settings->item(a.front());
+            return Variant::object(settings);
         });
         t.property("Name", [](Shape& s, const Args&) {
             Reference<css::container::XNamed> named(s.shape(), UNO_QUERY_THROW);

@@ -1,10 +1,11 @@
 #include "platform/office/impress/text_runs.h"
 
+#include <string>
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
-#include <rtl/ustrbuf.hxx>
 
 #include "platform/office/impress/ppt_codes.h"
 
@@ -75,16 +76,13 @@ std::vector<TextPiece> ReadRuns(const Reference<css::text::XText>& text, const N
 }
 
 rtl::OUString PowerPointText(const std::vector<TextPiece>& paragraphs) {
-    rtl::OUStringBuffer b;
+    std::u16string out;
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        if (i > 0) b.append(u'\r');
+        if (i > 0) out += u'\r';
         const rtl::OUString& s = paragraphs[i].text;
-        for (sal_Int32 k = 0; k < s.getLength(); ++k) {
-            const sal_Unicode c = s[k];
-            b.append(c == u'\n' ? u'\x0b' : c);
-        }
+        for (sal_Int32 k = 0; k < s.getLength(); ++k) out += s[k] == u'\n' ? u'\x0b' : s[k];
     }
-    return b.makeStringAndClear();
+    return rtl::OUString(reinterpret_cast<const sal_Unicode*>(out.data()), static_cast<sal_Int32>(out.size()));
 }
 
 }  // namespace office::impress
