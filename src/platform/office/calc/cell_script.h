@@ -1,0 +1,21 @@
+#pragma once
+// Which of a cell's three fonts (Western, Asian, complex) its text shows in.
+// Calc keeps all three; a .xls cell has one, and LibreOffice's export takes
+// the font of the script of the first character that belongs to a script
+// (digits, blanks and punctuation belong to none), the Western font when
+// there is none. The font readers read the same one.
+
+#include <string_view>
+
+namespace office::calc {
+
+enum class Script { Weak, Latin, Asian, Complex };
+
+// The script of one character.
+Script ScriptOf(char32_t c);
+
+// The script of the first character of a UTF-16 text that has one; Latin for
+// a text without any (empty, digits only).
+Script LeadingScript(std::u16string_view text);
+
+}  // namespace office::calc
