@@ -2,6 +2,8 @@
 // runs the login window modally and, only when the login ends with success,
 // creates the exam windows and runs the message loop.
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <cstdio>
 #include <exception>
@@ -107,6 +109,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A desktop without a window manager does not maximise: start at the
+    // size of the screen so that the window is whole there too.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        MainForm->setGeometry(screen->availableGeometry());
     MainForm->showMaximized();
     const int rc = app.exec();
     FloatWindow = nullptr;
