@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/office/impress/powerpoint_model.h"
 #include "platform/office/ole.h"
 #include "platform/office/uno/office_config.h"
 #include "platform/office/uno/office_session.h"
@@ -22,6 +23,10 @@ std::string OfficeFontAliasesFile() {
 
 std::shared_ptr<office::uno::OfficeSession> InstallOfficeSession(const Settings& settings,
                                                                  const std::string& ticketNo) {
+    // The object models hang their members on the session's application and
+    // document objects; registering twice does nothing.
+    office::impress::RegisterPowerPointModel();
+
     office::uno::OfficeConfig config;
     config.program = settings.OfficeProgram;
     config.pipe = settings.officePipeFor(ticketNo);
