@@ -7,30 +7,15 @@
 #include "grading/excel_value_text.h"
 #include "grading/grading_pass.h"
 #include "grading/grading_section.h"
-#include "platform/errors.h"
-#include "platform/office/ole.h"
-
-namespace {
+#include "grading/office_app.h"
 
 using office::Variant;
-
-// An automation reference holds nothing when it is Empty or Null.
-bool Held(const Variant& v) { return !v.isEmpty() && !v.isNull(); }
-
-}  // namespace
 
 TExcelGrade::~TExcelGrade() {
     worksheet_ = Variant();
     workbook_ = Variant();
-    if (Held(excelApp_)) {
-        // Grading from the operation window hands Excel back to the examinee;
-        // a failure here must not turn the end of grading into a crash.
-        try {
-            excelApp_.put("visible", Variant::boolean(true));
-        } catch (const std::exception&) {
-        }
-        excelApp_ = Variant();
-    }
+    // Grading from the operation window hands Excel back to the examinee.
+    HandBackApp(excelApp_);
 }
 
 void TExcelGrade::GradeRules(RuleList& rules, const std::string& fileName,
@@ -39,19 +24,8 @@ void TExcelGrade::GradeRules(RuleList& rules, const std::string& fileName,
     pass.GradeRules(rules, fileName, progress);
 }
 
-void TExcelGrade::ConnectExcel() {
-    std::shared_ptr<office::OleProvider> provider = office::CurrentOleProvider();
-    if (!provider) throw AutomationError("no office automation is available for excel.application");
-    // The examinee's own Excel, when it runs, is the one to read: it holds
-    // the workbook as the examinee left it.
-    std::shared_ptr<office::Dispatch> app = provider->active(kProgId);
-    if (!app) app = provider->create(kProgId);
-    if (!app) throw AutomationError("excel.application could not be created");
-    excelApp_ = Variant::object(std::move(app));
-}
-
 const Variant& TExcelGrade::ExcelApp() {
-    if (!Held(excelApp_)) ConnectExcel();
+    if (!HoldsReference(excelApp_)) excelApp_ = AttachOrCreateApp(kProgId);
     excelApp_.put("visible", Variant::boolean(false));
     return excelApp_;
 }
@@ -70,7 +44,7 @@ void TExcelGrade::OpenWorkbook() {
 }
 
 bool TExcelGrade::FindWorkbook() {
-    if (Held(workbook_)) return true;
+    if (HoldsReference(workbook_)) return true;
     const std::int32_t count = ExcelApp().get("Workbooks").get("Count").asInt32();
     if (count <= 0) return false;
     for (std::int32_t i = 1; i <= count; ++i) {
@@ -78,7 +52,7 @@ bool TExcelGrade::FindWorkbook() {
         const std::string fullName = excel::ValueText(workbook_.get("path")) + "\\" +
                                      excel::ValueText(workbook_.get("name"));
         if (fullName == fileName_) {
-            if (!Held(worksheet_))
+            if (!HoldsReference(worksheet_))
                 worksheet_ = workbook_.get("worksheets").get("item", {Variant::int32(1)});
             return true;
         }

@@ -73,7 +73,6 @@ public:
     const office::Variant& Worksheet() const { return worksheet_; }
 
 private:
-    void ConnectExcel();
     void OpenWorkbook();
     bool FindWorkbook();
     // The value text of the rule; raises when the read fails.

@@ -5,33 +5,17 @@
 
 #include "grading/grading_pass.h"
 #include "grading/grading_section.h"
+#include "grading/office_app.h"
 #include "grading/ppt_readers.h"
 #include "grading/ppt_target.h"
 #include "grading/ppt_value_text.h"
-#include "platform/errors.h"
-#include "platform/office/ole.h"
-
-namespace {
 
 using office::Variant;
 
-// An automation reference holds nothing when it is Empty or Null.
-bool Held(const Variant& v) { return !v.isEmpty() && !v.isNull(); }
-
-}  // namespace
-
 TPptGrade::~TPptGrade() {
     presentation_ = Variant();
-    if (Held(pptApp_)) {
-        // Grading from the operation window hands PowerPoint back to the
-        // examinee; a failure here must not turn the end of grading into a
-        // crash.
-        try {
-            pptApp_.put("visible", Variant::boolean(true));
-        } catch (const std::exception&) {
-        }
-        pptApp_ = Variant();
-    }
+    // Grading from the operation window hands PowerPoint back to the examinee.
+    HandBackApp(pptApp_);
 }
 
 void TPptGrade::GradeRules(RuleList& rules, const std::string& fileName,
@@ -45,22 +29,10 @@ void TPptGrade::GradeRules(RuleList& rules, const std::string& fileName,
     }
 }
 
-bool TPptGrade::HoldsApp() const { return Held(pptApp_); }
-
-void TPptGrade::ConnectPowerPoint() {
-    std::shared_ptr<office::OleProvider> provider = office::CurrentOleProvider();
-    if (!provider)
-        throw AutomationError("no office automation is available for powerpoint.application");
-    // The examinee's own PowerPoint, when it runs, is the one to read: it
-    // holds the presentation as the examinee left it.
-    std::shared_ptr<office::Dispatch> app = provider->active(kProgId);
-    if (!app) app = provider->create(kProgId);
-    if (!app) throw AutomationError("powerpoint.application could not be created");
-    pptApp_ = Variant::object(std::move(app));
-}
+bool TPptGrade::HoldsApp() const { return HoldsReference(pptApp_); }
 
 const Variant& TPptGrade::PptApp() {
-    if (!Held(pptApp_)) ConnectPowerPoint();
+    if (!HoldsReference(pptApp_)) pptApp_ = AttachOrCreateApp(kProgId);
     pptApp_.put("visible", Variant::boolean(true));
     return pptApp_;
 }
@@ -78,7 +50,7 @@ void TPptGrade::OpenPresentation() {
 }
 
 bool TPptGrade::FindPresentation() {
-    if (Held(presentation_)) return true;
+    if (HoldsReference(presentation_)) return true;
     const std::int32_t count = PptApp().get("Presentations").get("Count").asInt32();
     if (count <= 0) return false;
     for (std::int32_t i = 1; i <= count; ++i) {

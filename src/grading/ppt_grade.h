@@ -81,7 +81,6 @@ public:
     bool HoldsApp() const;
 
 private:
-    void ConnectPowerPoint();
     void OpenPresentation();
     // The value text of the rule; raises when the read fails.
     std::string ReadRule(const TGradeInfo& info) const;
