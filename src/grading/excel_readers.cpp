@@ -1,9 +1,8 @@
 #include "grading/excel_readers.h"
 
-#include <algorithm>
-
 #include "grading/excel_value_text.h"
 #include "grading/int_text.h"
+#include "grading/target_split.h"
 #include "platform/errors.h"
 
 namespace excel {
@@ -14,35 +13,6 @@ using office::Variant;
 
 Variant RangeOf(const Variant& sheet, const std::string& address) {
     return sheet.get("Range", {Variant::text(address), Variant::text(address)});
-}
-
-// Blanks and control characters, as a delimited list sees them (bytes 1 to
-// 32; a GBK byte is never one of them).
-bool IsBlank(char c) { return c >= 1 && c <= ' '; }
-
-// Reads a double-quoted item starting at text[pos] (the opening quote) and
-// moves pos past it. A doubled quote inside stands for one quote. Without a
-// closing quote the item runs to the end of the text, its last character
-// dropped, as the list reader always did.
-std::string QuotedItem(const std::string& text, std::size_t& pos, std::size_t end) {
-    std::string item;
-    std::size_t p = pos + 1;
-    for (;;) {
-        std::size_t quote = text.find('"', p);
-        if (quote == std::string::npos || quote >= end) {
-            if (end - p > 1) item.append(text, p, end - p - 1);
-            pos = end;
-            return item;
-        }
-        item.append(text, p, quote - p);
-        if (quote + 1 < end && text[quote + 1] == '"') {
-            item += '"';
-            p = quote + 2;
-            continue;
-        }
-        pos = quote + 1;
-        return item;
-    }
 }
 
 }  // namespace
@@ -67,29 +37,7 @@ std::int32_t BorderIndex(std::int32_t edge) {
 }
 
 std::vector<std::string> SplitTarget(const std::string& target) {
-    // A NUL byte ends the text, as it ends the character string the list
-    // reader works on.
-    const std::size_t end = std::min(target.find('\0'), target.size());
-    std::vector<std::string> items;
-    std::size_t p = 0;
-    while (p < end && IsBlank(target[p])) ++p;
-    while (p < end) {
-        if (target[p] == '"') {
-            items.push_back(QuotedItem(target, p, end));
-        } else {
-            std::size_t start = p;
-            while (p < end && !IsBlank(target[p]) && target[p] != '-') ++p;
-            items.push_back(target.substr(start, p - start));
-        }
-        while (p < end && IsBlank(target[p])) ++p;
-        if (p < end && target[p] == '-') {
-            if (p + 1 == end) items.emplace_back();
-            do {
-                ++p;
-            } while (p < end && IsBlank(target[p]));
-        }
-    }
-    return items;
+    return ::SplitTarget(target, '-', OpenQuote::LosesLastChar);
 }
 
 std::string ReadCellFont(const Variant& sheet, std::int32_t ruleType, const std::string& target) {

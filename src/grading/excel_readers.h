@@ -23,12 +23,9 @@ namespace excel {
 // range together.
 std::int32_t BorderIndex(std::int32_t edge);
 
-// Splits a border target ("A1:D5" or "A1:D5-2") at "-" the way a delimited
-// list is read: leading blanks and control characters are skipped; an item
-// also ends at a blank or a control character; an item that begins with a
-// double quote runs to the closing quote (a doubled quote stands for one) and
-// may hold blanks and "-"; a "-" at the very end adds an empty item. An empty
-// or blank text gives no items.
+// Splits a border target ("A1:D5" or "A1:D5-2") at "-" by the delimited-text
+// rules of SplitTarget (grading/target_split.h); an item whose closing quote
+// is missing loses its last byte, as the string list reads it.
 std::vector<std::string> SplitTarget(const std::string& target);
 
 // 10 text, 11 font name, 12 size, 13 color, 14 italic, 15 bold, 16 shadow,

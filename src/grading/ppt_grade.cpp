@@ -9,6 +9,7 @@
 #include "grading/ppt_readers.h"
 #include "grading/ppt_target.h"
 #include "grading/ppt_value_text.h"
+#include "grading/target_split.h"
 
 using office::Variant;
 
@@ -68,7 +69,7 @@ Variant TPptGrade::FindShape(const std::string& target) const {
 }
 
 std::vector<std::string> TPptGrade::SplitTarget(const std::string& target) {
-    return ppt::SplitTarget(target);
+    return ::SplitTarget(target);
 }
 
 std::string TPptGrade::ReadRule(const TGradeInfo& info) const {

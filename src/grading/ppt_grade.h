@@ -64,6 +64,7 @@ public:
 
     // The shape that a "slide-shape" Target names, or Empty (see ppt_target.h).
     office::Variant FindShape(const std::string& target) const;
+    // A Target split at "-" (see grading/target_split.h).
     static std::vector<std::string> SplitTarget(const std::string& target);
 
     // Reads the property that info.RuleType names into info.Actual and sets

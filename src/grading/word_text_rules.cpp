@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grading/int_text.h"
+#include "grading/target_split.h"
 #include "grading/word_grade.h"
 #include "grading/word_target.h"
 #include "grading/word_value_text.h"

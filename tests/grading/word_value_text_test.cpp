@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "grading/target_split.h"
 #include "grading/word_target.h"
 #include "platform/errors.h"
 #include "platform/text/gbk.h"
