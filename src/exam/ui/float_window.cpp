@@ -231,9 +231,13 @@ void TFloatWindow::reject() {}
 
 bool TFloatWindow::event(QEvent* event) {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate) {
-        // Coming back from the file manager or the office shows the current
-        // tab's question afresh.
+    // Coming back from the file manager or the office shows the current
+    // tab's question afresh. Showing the window counts too: a desktop without
+    // a window manager never activates it, and its first task would stay
+    // unseen.
+    const bool entered = event->type() == QEvent::WindowActivate ||
+                         (event->type() == QEvent::Show && !event->spontaneous());
+    if (entered) {
         QString failure;
         try {
             Tc1Change();

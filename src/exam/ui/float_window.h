@@ -63,9 +63,10 @@ public:
     // Loads the selected tab's section into FilterQuery (v_stno "D%", "E%",
     // "F%", "G%"), gives OpenBitBtn the tab's caption, reads TbKsStk afresh
     // when it is open, and shows the text of the section's first question
-    // (nothing when the section has none). Runs on every tab change and every
-    // activation of the window. Errors (database) go on to the caller; at an
-    // activation they are shown in the application's error box.
+    // (nothing when the section has none). Runs on every tab change, every
+    // showing and every activation of the window. Errors (database) go on to
+    // the caller; at a showing or activation they are shown in the
+    // application's error box.
     void Tc1Change();
     // Tab 0 the work folder in the file manager, tabs 1 to 3 the task document
     // in the exam's office.

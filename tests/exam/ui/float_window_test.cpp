@@ -350,15 +350,15 @@ TEST_F(FloatWindowTest, ASectionWithoutQuestionShowsNoText) {
     EXPECT_EQ(FloatWindow->OpenBitBtn->text(), QStringLiteral("打开PowerPoint文档"));
 }
 
-// Coming back to the window (an activation) loads the current tab again: a
-// text changed meanwhile shows, and the open button gets its caption.
-TEST_F(FloatWindowTest, EveryActivationShowsTheCurrentTabAfresh) {
-    FloatWindow->show();
+// Showing the window and coming back to it (an activation) load the current
+// tab again: the open button gets its caption, a text changed meanwhile shows.
+TEST_F(FloatWindowTest, EveryShowingAndActivationShowsTheCurrentTabAfresh) {
     EXPECT_EQ(FloatWindow->OpenBitBtn->text(), QStringLiteral("   启  动"));
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(FloatWindow, &activate);
+    EXPECT_TRUE(FloatWindow->stlrMemo->toPlainText().isEmpty());
+    FloatWindow->show();
     EXPECT_EQ(FloatWindow->OpenBitBtn->text(), QStringLiteral("打开资源管理器"));
     EXPECT_TRUE(FloatWindow->stlrMemo->toPlainText().startsWith(QStringLiteral("Windows任务")));
+    QEvent activate(QEvent::WindowActivate);
 
     db::Statement change(dm->ksconn, G("update 考生试题 set st_lr = :t where st_no = 'D901'"));
     change.setParam("t", db::Value::text(G("改过的题目")));
@@ -372,6 +372,7 @@ TEST_F(FloatWindowTest, EveryActivationShowsTheCurrentTabAfresh) {
 // activation that closing the box brings.
 TEST_F(FloatWindowTest, AFailingActivationShowsItsErrorOnce) {
     FloatWindow->show();
+    ASSERT_TRUE(messages.messages().empty());
     dm->CloseExamineeDb();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(FloatWindow, &activate);
@@ -473,6 +474,9 @@ TEST_F(FloatWindowTest, ReturnShowsTheMainWindowAgain) {
     MainForm->show();
     WhenModal<TFloatWindow> inside([&](TFloatWindow* w) {
         EXPECT_FALSE(MainForm->isVisible());
+        // Its activation has loaded the first tab.
+        EXPECT_EQ(w->OpenBitBtn->text(), QStringLiteral("打开资源管理器"));
+        EXPECT_TRUE(w->stlrMemo->toPlainText().startsWith(QStringLiteral("Windows任务")));
         w->ExitBitBtnClick();
     });
     MainForm->btnCZTClick();
