@@ -35,6 +35,7 @@
 #include "exam/ui/disp_answer.h"
 #include "exam/ui/float_tab_control.h"
 #include "main_fixture.h"
+#include "platform/office/impress/powerpoint_model.h"
 #include "platform/office/ole.h"
 #include "platform/office/uno/office_process.h"
 #include "platform/office/uno/office_session.h"
@@ -62,7 +63,8 @@ const Question kQuestions[] = {
     {"D902", "第二道Windows题", ""},
     {"E901", "Word任务：在文档末尾输入“新增文字”两次。", "201,新增文字,1,新增文字出现两次,10,,0,"},
     {"F901", "Excel任务：在A2中输入合计。", "1~A2~~A2的内容~10~~0~"},
-    {"G901", "PowerPoint任务：插入一张幻灯片。", ""},
+    {"G901", "PowerPoint任务：插入一张幻灯片。",
+     "12,,2,演示文稿共两张幻灯片,10,,0,\r\n12,,5,演示文稿共五张幻灯片,5,,0,"},
 };
 
 // Documents made once per test program: Flat ODF turned into the Office
@@ -152,6 +154,8 @@ public:
         if (const char* source = std::getenv("EXAM_SOURCE_DIR"); source && *source)
             config.fontAliases =
                 std::filesystem::path(source) / "data" / "fontconfig" / "65-exam-cjk-aliases.conf";
+        // What the program's session carries (registering twice does nothing).
+        office::impress::RegisterPowerPointModel();
         session = std::make_shared<uno::OfficeSession>(config);
         previous_ = office::SetOleProvider(session);
     }
@@ -812,43 +816,62 @@ TEST_F(FloatWindowTest, ExcelTaskFoundWhateverTheCaseAndEveryWorkbookSaved) {
     excel.call("Quit");
 }
 
-// PowerPoint: the presentation is saved (a slide added stays) and closed.
-TEST_F(FloatWindowTest, PowerPointTaskSavedWhenLeaving) {
+// PowerPoint in a practice exam: the examinee adds a slide without saving,
+// "评分" grades the open presentation as it stands and leaves it open;
+// leaving the window saves it as .ppt, and the office ends.
+TEST_F(FloatWindowTest, PowerPointGradedUnsavedOnRequestAndSavedWhenLeaving) {
     const std::filesystem::path show = handOut(TaskDocuments::Get().powerPoint, "powerpointst.ppt");
     TestOffice office(dir.path(), "ppt");
     selectTab(OperationTab::PowerPoint);
     FloatWindow->OpenBitBtnClick();
     const pid_t pid = office.session->officePid();
     auto slideCount = [](const Variant& presentation) {
-        css::uno::Reference<css::drawing::XDrawPagesSupplier> pages(
-            uno::DocumentModel(presentation), css::uno::UNO_QUERY_THROW);
-        int n = 0;
-        uno::ConnectionOf(presentation)->guarded("counting", [&] {
-            n = pages->getDrawPages()->getCount();
-        });
-        return n;
+        return presentation.get("Slides").get("Count").asInt32();
     };
-    int before = 0;
     {
         const std::vector<Variant> open = OpenDocuments("powerpoint.application", "Presentations");
         ASSERT_EQ(open.size(), 1u);
-        before = slideCount(open[0]);
+        ASSERT_EQ(slideCount(open[0]), 1);
+        // The examinee's work in Impress (the automation objects only read).
         css::uno::Reference<css::drawing::XDrawPagesSupplier> pages(uno::DocumentModel(open[0]),
                                                                     css::uno::UNO_QUERY_THROW);
         uno::ConnectionOf(open[0])->guarded("adding a slide",
                                             [&] { pages->getDrawPages()->insertNewByIndex(0); });
+        ASSERT_EQ(slideCount(open[0]), 2);
     }
+    const auto savedBefore = std::filesystem::last_write_time(show);
+    const std::string storedBefore = storedField("ppt_fs");
+
+    const std::optional<Detail> detail = gradeAndReadDetail();
+    ASSERT_TRUE(detail.has_value());
+    ASSERT_EQ(detail->rows.size(), 3u);
+    EXPECT_EQ(detail->rows[1][1], QStringLiteral("演示文稿共两张幻灯片"));
+    EXPECT_EQ(detail->rows[1][2], QStringLiteral("正确"));
+    EXPECT_EQ(detail->rows[1][3], QStringLiteral("+1.0分"));
+    EXPECT_EQ(detail->rows[2][2], QStringLiteral("错"));
+    EXPECT_EQ(detail->total, QStringLiteral("1.0分"));
+    // Graded where it stands: still open with its change, nothing written.
+    {
+        const std::vector<Variant> open = OpenDocuments("powerpoint.application", "Presentations");
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(slideCount(open[0]), 2);
+        EXPECT_FALSE(open[0].get("Saved").asBool());
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(show), savedBefore);
+    EXPECT_EQ(storedField("ppt_fs"), storedBefore);
+
     FloatWindow->show();
     FloatWindow->ExitBitBtnClick();
     EXPECT_TRUE(messages.messages().empty())
         << (messages.messages().empty() ? "" : messages.messages()[0].text.toStdString());
+    EXPECT_FALSE(FloatWindow->isVisible());
     EXPECT_TRUE(TestOffice::Ends(pid));
     EXPECT_TRUE(IsCompoundFile(show));
 
     const Variant powerPoint = office::CreateOleObject("powerpoint.application");
     const Variant reopened =
         powerPoint.get("Presentations").call("Open", {Variant::text(G(show.string()))});
-    EXPECT_EQ(slideCount(reopened), before + 1);
+    EXPECT_EQ(slideCount(reopened), 2);
     powerPoint.call("Quit");
 }
 
