@@ -8,38 +8,32 @@ bool In(char32_t c, char32_t first, char32_t last) { return c >= first && c <= l
 
 }  // namespace
 
-// By the Unicode script of the character (UAX #24), grouped the way
-// LibreOffice groups scripts: Greek, Cyrillic, Armenian and Georgian count as
-// Latin; characters common to all scripts (digits, punctuation, symbols,
-// CJK punctuation, full-width digits) are weak.
+// LibreOffice's classes by Unicode block: Latin from the basic Latin block
+// (digits and ASCII punctuation included; only the blanks are weak) up to the
+// spacing modifiers, Greek to Armenian, Georgian, Cherokee to Runic and the
+// extended Latin and Greek; Asian from the CJK radicals to the Hangul
+// syllables, the compatibility ideographs and forms and the half- and
+// full-width forms; complex from Hebrew to Myanmar, Ethiopic, Khmer,
+// Mongolian and the Arabic presentation forms. Characters of other blocks go
+// by their script: common ones (general punctuation, symbols, number forms)
+// are weak.
 Script ScriptOf(char32_t c) {
-    if (c < 0x80) return In(c, 'A', 'Z') || In(c, 'a', 'z') ? Script::Latin : Script::Weak;
+    if (c == 0x01 || c == 0x02 || c == 0x20 || c == 0xA0) return Script::Weak;
     struct Span {
         char32_t first, last;
         Script script;
     };
     static const Span spans[] = {
-        {0x0080, 0x00BF, Script::Weak},    {0x00D7, 0x00D7, Script::Weak},
-        {0x00F7, 0x00F7, Script::Weak},    {0x00C0, 0x02AF, Script::Latin},
-        {0x02B0, 0x036F, Script::Weak},    {0x0370, 0x058F, Script::Latin},
-        {0x0590, 0x109F, Script::Complex}, {0x10A0, 0x10FF, Script::Latin},
-        {0x1100, 0x11FF, Script::Asian},   {0x1200, 0x139F, Script::Complex},
-        {0x13A0, 0x16FF, Script::Latin},   {0x1780, 0x18AF, Script::Complex},
-        {0x1E00, 0x1FFF, Script::Latin},   {0x2000, 0x2BFF, Script::Weak},
-        {0x2E80, 0x2FDF, Script::Asian},   {0x3005, 0x3007, Script::Asian},
-        {0x3021, 0x3029, Script::Asian},   {0x3038, 0x303B, Script::Asian},
-        {0x2FE0, 0x303F, Script::Weak},    {0x3099, 0x309C, Script::Weak},
-        {0x3040, 0x309F, Script::Asian},   {0x30A0, 0x30A0, Script::Weak},
-        {0x30FB, 0x30FC, Script::Weak},    {0x30A1, 0x30FF, Script::Asian},
-        {0x3190, 0x319F, Script::Weak},    {0x31C0, 0x31EF, Script::Weak},
-        {0x3100, 0x31FF, Script::Asian},   {0x3200, 0x33FF, Script::Weak},
-        {0x4DC0, 0x4DFF, Script::Weak},    {0x3400, 0x9FFF, Script::Asian},
-        {0xA000, 0xA4CF, Script::Asian},   {0xAC00, 0xD7AF, Script::Asian},
-        {0xF900, 0xFAFF, Script::Asian},   {0xFB00, 0xFB06, Script::Latin},
-        {0xFB1D, 0xFDFF, Script::Complex}, {0xFE70, 0xFEFF, Script::Complex},
-        {0xFF21, 0xFF3A, Script::Latin},   {0xFF41, 0xFF5A, Script::Latin},
-        {0xFF66, 0xFF9D, Script::Asian},   {0xFFA0, 0xFFDC, Script::Asian},
-        {0x20000, 0x3FFFF, Script::Asian},
+        {0x0000, 0x02FF, Script::Latin},   {0x0300, 0x036F, Script::Weak},
+        {0x0370, 0x058F, Script::Latin},   {0x0590, 0x109F, Script::Complex},
+        {0x10A0, 0x10FF, Script::Latin},   {0x1100, 0x11FF, Script::Asian},
+        {0x1200, 0x139F, Script::Complex}, {0x13A0, 0x16FF, Script::Latin},
+        {0x1780, 0x18AF, Script::Complex}, {0x1E00, 0x1FFF, Script::Latin},
+        {0x2C80, 0x2CE3, Script::Latin},   {0x2000, 0x2E7F, Script::Weak},
+        {0x2E80, 0xD7AF, Script::Asian},   {0xF900, 0xFAFF, Script::Asian},
+        {0xFB00, 0xFB06, Script::Latin},   {0xFB1D, 0xFDFF, Script::Complex},
+        {0xFE30, 0xFE4F, Script::Asian},   {0xFE70, 0xFEFF, Script::Complex},
+        {0xFF00, 0xFFEF, Script::Asian},   {0x20000, 0x3FFFF, Script::Asian},
     };
     // The first span that holds the character decides: the narrower
     // exceptions come before the blocks they sit in.

@@ -2,8 +2,9 @@
 // Which of a cell's three fonts (Western, Asian, complex) its text shows in.
 // Calc keeps all three; a .xls cell has one, and LibreOffice's export takes
 // the font of the script of the first character that belongs to a script
-// (digits, blanks and punctuation belong to none), the Western font when
-// there is none. The font readers read the same one.
+// (blanks and general punctuation belong to none; ASCII digits and signs
+// count as Latin, CJK punctuation and full-width forms as Asian), the Western
+// font when there is none. The font readers read the same one.
 
 #include <string_view>
 

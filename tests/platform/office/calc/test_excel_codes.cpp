@@ -259,17 +259,24 @@ TEST(ChartTypeCode, ShapesGiveExcelTypes) {
 }
 
 TEST(CellScript, LeadingScriptDecidesTheFont) {
-    EXPECT_EQ(LeadingScript(u"张三"), Script::Asian);
-    EXPECT_EQ(LeadingScript(u"Abc张"), Script::Latin);
-    EXPECT_EQ(LeadingScript(u"123 张三"), Script::Asian);  // digits lean on what follows
-    EXPECT_EQ(LeadingScript(u"，。abc"), Script::Latin);
-    EXPECT_EQ(LeadingScript(u"12.5"), Script::Latin);
-    EXPECT_EQ(LeadingScript(u""), Script::Latin);
-    EXPECT_EQ(LeadingScript(u"カタカナ"), Script::Asian);
-    EXPECT_EQ(LeadingScript(u"שלום"), Script::Complex);
-    EXPECT_EQ(LeadingScript(u"Привет"), Script::Latin);
-    EXPECT_EQ(LeadingScript(u"Ｍａｘ"), Script::Latin);  // full-width Latin letters
-    EXPECT_EQ(LeadingScript(u"𠮟"), Script::Asian);      // beyond the basic plane
+    // As LibreOffice 7.4's .xls export chose the cell font (Western Arial,
+    // Asian 黑体) for these texts.
+    struct Case {
+        const char16_t* text;
+        Script script;
+    } cases[] = {
+        {u"张三", Script::Asian},     {u"Abc张", Script::Latin},   {u"2024年", Script::Latin},
+        {u"-中文", Script::Latin},    {u"1a中", Script::Latin},    {u" 中文", Script::Asian},
+        {u"（中文）", Script::Asian}, {u"。中文", Script::Asian},  {u"、abc", Script::Asian},
+        {u"Ｍａｘ", Script::Asian},   {u"“中”", Script::Asian},    {u"①中", Script::Asian},
+        {u"ー中", Script::Asian},     {u"カ", Script::Asian},      {u"12", Script::Latin},
+        {u"", Script::Latin},         {u"  ", Script::Latin},      {u"שלום", Script::Complex},
+        {u"Привет", Script::Latin},   {u"𠮟", Script::Asian},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)).size());
+        EXPECT_EQ(LeadingScript(c.text), c.script);
+    }
 }
 
 TEST(A1Reference, ParsesCellsBlocksColumnsAndRows) {
