@@ -49,7 +49,7 @@ bool TExcelGrade::FindWorkbook() {
     if (count <= 0) return false;
     for (std::int32_t i = 1; i <= count; ++i) {
         workbook_ = ExcelApp().get("WorkBooks").get("item", {Variant::int32(i)});
-        const std::string fullName = excel::ValueText(workbook_.get("path")) + "\\" +
+        const std::string fullName = excel::ValueText(workbook_.get("path")) + "/" +
                                      excel::ValueText(workbook_.get("name"));
         if (fullName == fileName_) {
             if (!HoldsReference(worksheet_))

@@ -56,7 +56,7 @@ bool TPptGrade::FindPresentation() {
     if (count <= 0) return false;
     for (std::int32_t i = 1; i <= count; ++i) {
         presentation_ = PptApp().get("Presentations").get("item", {Variant::int32(i)});
-        const std::string fullName = ppt::ValueText(presentation_.get("path")) + "\\" +
+        const std::string fullName = ppt::ValueText(presentation_.get("path")) + "/" +
                                      ppt::ValueText(presentation_.get("name"));
         if (fullName == fileName_) return true;
     }

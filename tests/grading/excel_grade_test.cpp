@@ -35,7 +35,7 @@ public:
     }
 };
 
-const std::string kPath = "C:\\KS\\2023001\\Excelst.xls";
+const std::string kPath = "/home/ks/2023001/Excelst.xls";
 
 std::string Line(int type, const std::string& target, const std::string& expected,
                  const std::string& actual = "", int result = 0, int points = 10) {
@@ -123,7 +123,7 @@ protected:
     std::shared_ptr<Object> Book(const std::string& id, const std::shared_ptr<Object>& first,
                                  const std::shared_ptr<Object>& active) {
         auto b = Object::Make(id, journal_);
-        b->Set("path", Variant::text("C:\\KS\\2023001"));
+        b->Set("path", Variant::text("/home/ks/2023001"));
         b->Set("name", Variant::text("Excelst.xls"));
         b->Set("worksheets", fake::Collection(id + ".worksheets", {first, active}, journal_));
         b->Set("activeSheet", active);
@@ -537,7 +537,7 @@ TEST_F(ExcelGradeTest, AWorkbookTheGraderOpensIsGradedOnItsActiveSheet) {
         std::string path;
     } cases[] = {
         {"nothing open", {}, kPath},
-        {"letter case differs", {book_}, "C:\\KS\\2023001\\excelst.xls"},
+        {"letter case differs", {book_}, "/home/ks/2023001/excelst.xls"},
         {"folder case differs", {book_}, "c:\\ks\\2023001\\Excelst.xls"},
     };
     for (const auto& c : cases) {

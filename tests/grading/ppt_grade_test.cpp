@@ -24,8 +24,8 @@ using ObjectPtr = std::shared_ptr<fake::Object>;
 
 std::string G(std::string_view utf8) { return text::Utf8ToGbk(utf8); }
 
-const std::string kFolder = "C:\\KS\\2023001";
-const std::string kPath = kFolder + "\\powerpointst.ppt";
+const std::string kFolder = "/home/ks/2023001";
+const std::string kPath = kFolder + "/powerpointst.ppt";
 
 // What an incoming line carries before grading; a failed read leaves both.
 const std::string kOldActual = "<old>";
@@ -636,8 +636,8 @@ TEST_F(PptGradeTest, APresentationOpenUnderTheSamePathIsNotOpenedAgain) {
 }
 
 TEST_F(PptGradeTest, AnyOtherPathIsOpenedAndTheActivePresentationGraded) {
-    for (const std::string& path : {kFolder + "\\PowerPointST.ppt", kFolder + "\\other.ppt",
-                                    std::string("C:\\KS\\2023001\\\\powerpointst.ppt")}) {
+    for (const std::string& path : {kFolder + "/PowerPointST.ppt", kFolder + "/other.ppt",
+                                    std::string("/home/ks/2023001//powerpointst.ppt")}) {
         SCOPED_TRACE(path);
         open_ = {pres_};
         active_ = pres_;
@@ -760,7 +760,7 @@ TEST_F(PptGradeTest, ErrorsOutsideTheRulesEndThePassQuietly) {
     openFails_ = true;
     RuleList rules = before;
     RecordingProgress progress;
-    EXPECT_NO_THROW(TPptGrade::GradeRules(rules, kFolder + "\\missing.ppt", &progress));
+    EXPECT_NO_THROW(TPptGrade::GradeRules(rules, kFolder + "/missing.ppt", &progress));
     EXPECT_EQ(rules, before);
     EXPECT_EQ(journal_->Count("call Application.quit"), 1);
 
