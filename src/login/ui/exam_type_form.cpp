@@ -8,6 +8,7 @@
 
 #include "core/dm.h"
 #include "login/ui/form_texts.h"
+#include "login/ui/form_widgets.h"
 #include "platform/text/gbk.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/pictures.h"
@@ -28,27 +29,8 @@ const QString kWrongPasswordText = QStringLiteral("密码错误！    ");
 // Fewer seconds left than this count as a finished exam.
 constexpr int kFinishedBelowSeconds = 300;
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int pixelSize, const QColor& colour,
-                  QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(ui::ExamFont(pixelSize));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& text, QRect at) {
-    auto* button = new QPushButton(text, parent);
-    button->setFont(ui::ExamFont(14));
-    button->setGeometry(at);
-    // Enter in the password edit must not press a button by itself.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
+using login_widgets::MakeButton;
+using login_widgets::MakeLabel;
 
 }  // namespace
 
@@ -65,11 +47,12 @@ TExamTypeForm::TExamTypeForm(QWidget* parent)
     Image1->setPixmap(ui::ExamModeBackground(kClientSize));
 
     const QColor lime(0, 255, 0);
-    Label2 = MakeLabel(this, QStringLiteral("你已成功完成了考试！　"), 15, lime, QPoint(22, 20));
-    Label3 =
-        MakeLabel(this, QStringLiteral("你可以续继上次中断的考试：　　"), 15, lime, QPoint(22, 54));
-    Label1 =
-        MakeLabel(this, QStringLiteral("请输入密码：　"), 14, QColor(20, 30, 45), QPoint(22, 113));
+    Label2 = MakeLabel(this, QStringLiteral("你已成功完成了考试！　"), ui::ExamFont(15), lime,
+                       QPoint(22, 20));
+    Label3 = MakeLabel(this, QStringLiteral("你可以续继上次中断的考试：　　"), ui::ExamFont(15),
+                       lime, QPoint(22, 54));
+    Label1 = MakeLabel(this, QStringLiteral("请输入密码：　"), ui::ExamFont(14), QColor(20, 30, 45),
+                       QPoint(22, 113));
 
     edtPw = new QLineEdit(this);
     edtPw->setFont(ui::ExamFont(14));
@@ -78,12 +61,13 @@ TExamTypeForm::TExamTypeForm(QWidget* parent)
     edtPw->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     edtPw->setGeometry(120, 108, 206, 26);
 
-    Label4 = MakeLabel(this, QString(), 13, QColor(255, 0, 0), QPoint(122, 139));
+    Label4 = MakeLabel(this, QString(), ui::ExamFont(13), QColor(255, 0, 0), QPoint(122, 139));
     Label4->setGeometry(122, 139, 204, 22);
 
-    btRetry = MakeButton(this, QStringLiteral("重　考"), QRect(24, 170, 90, 30));
-    btContinue = MakeButton(this, QStringLiteral("续　考"), QRect(130, 170, 90, 30));
-    btExit = MakeButton(this, QStringLiteral("退　出"), QRect(236, 170, 90, 30));
+    btRetry = MakeButton(this, QStringLiteral("重　考"), ui::ExamFont(14), QRect(24, 170, 90, 30));
+    btContinue =
+        MakeButton(this, QStringLiteral("续　考"), ui::ExamFont(14), QRect(130, 170, 90, 30));
+    btExit = MakeButton(this, QStringLiteral("退　出"), ui::ExamFont(14), QRect(236, 170, 90, 30));
 
     setTabOrder(btRetry, edtPw);
     setTabOrder(edtPw, btContinue);

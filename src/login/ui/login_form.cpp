@@ -11,6 +11,7 @@
 #include "login/exam_environment.h"
 #include "login/ui/exam_type_form.h"
 #include "login/ui/form_texts.h"
+#include "login/ui/form_widgets.h"
 #include "platform/db/db.h"
 #include "platform/text/gbk.h"
 #include "platform/ui/fonts.h"
@@ -27,25 +28,11 @@ constexpr char kEnterKey = 13;
 
 std::string G(const char* utf8) { return text::Utf8ToGbk(utf8); }
 
-QLabel* MakeRedLabel(QWidget* parent, const QString& text, int pixelSize, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(ui::ExamFont(pixelSize, true));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    label->setPalette(pal);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
+using login_widgets::MakeButton;
+using login_widgets::MakeLabel;
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, QRect at) {
-    auto* button = new QPushButton(text, parent);
-    button->setFont(ui::ExamFont(16));
-    button->setGeometry(at);
-    // Enter belongs to the ticket number edit; it must never press a button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+QLabel* MakeRedLabel(QWidget* parent, const QString& text, int pixelSize, QPoint at) {
+    return MakeLabel(parent, text, ui::ExamFont(pixelSize, true), QColor(255, 0, 0), at);
 }
 
 }  // namespace
@@ -79,10 +66,10 @@ TLoginForm::TLoginForm(QWidget* parent)
     Label1 = MakeRedLabel(this, QStringLiteral("输入后按Enter键确认！　　　"), 14,
                           QPoint(card.left() + 230, card.top() + 142));
 
-    BtSubmit = MakeButton(this, QStringLiteral("开始考试"),
+    BtSubmit = MakeButton(this, QStringLiteral("开始考试"), ui::ExamFont(16),
                           QRect(card.left() + 130, card.bottom() - 86, 130, 40));
     BtSubmit->setEnabled(false);
-    BtCancel = MakeButton(this, QStringLiteral("退　　出"),
+    BtCancel = MakeButton(this, QStringLiteral("退　　出"), ui::ExamFont(16),
                           QRect(card.right() - 260, card.bottom() - 86, 130, 40));
 
     setTabOrder(userId, BtSubmit);
