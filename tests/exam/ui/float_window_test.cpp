@@ -32,6 +32,7 @@
 
 #include "core/statements.h"
 #include "exam/office_tasks.h"
+#include "exam/ui/clock_driver.h"
 #include "exam/ui/disp_answer.h"
 #include "exam/ui/float_tab_control.h"
 #include "main_fixture.h"
@@ -42,6 +43,7 @@
 #include "platform/office/uno/uno_access.h"
 #include "platform/office/uno/uno_convert.h"
 #include "platform/office/variant.h"
+#include "scoring/score_record.h"
 #include "support/fake_dispatch.h"
 
 namespace {
@@ -872,6 +874,56 @@ TEST_F(FloatWindowTest, PowerPointGradedUnsavedOnRequestAndSavedWhenLeaving) {
     const Variant reopened =
         powerPoint.get("Presentations").call("Open", {Variant::text(G(show.string()))});
     EXPECT_EQ(slideCount(reopened), 2);
+    powerPoint.call("Quit");
+}
+
+// The exam clock runs out while the examinee works in the presentation:
+// leaving the window saves and closes it, then the end of the exam grades
+// the section from the file, and the examinee's unsaved slide is in both.
+TEST_F(FloatWindowTest, TimeOutSavesTheDocumentsBeforeTheyAreGraded) {
+    // Only the PowerPoint section has an office question here, and no score
+    // window follows the grading.
+    db::Statement(dm->ksconn, G("delete from 考生试题 where st_no like 'E%' or st_no like 'F%'"))
+        .execute();
+    dm->ExamType = G("其他");
+    const std::filesystem::path show = handOut(TaskDocuments::Get().powerPoint, "powerpointst.ppt");
+    TestOffice office(dir.path(), "timeout");
+    MainForm->show();
+
+    WhenModal<TFloatWindow> inside([&](TFloatWindow* w) {
+        w->Tc1->setCurrentIndex(static_cast<int>(OperationTab::PowerPoint));
+        w->OpenBitBtnClick();
+        const std::vector<Variant> open = OpenDocuments("powerpoint.application", "Presentations");
+        ASSERT_EQ(open.size(), 1u);
+        css::uno::Reference<css::drawing::XDrawPagesSupplier> pages(uno::DocumentModel(open[0]),
+                                                                    css::uno::UNO_QUERY_THROW);
+        uno::ConnectionOf(open[0])->guarded("adding a slide",
+                                            [&] { pages->getDrawPages()->insertNewByIndex(0); });
+        dm->RemainSeconds = 1;
+        MainForm->clock().Timer1Timer();
+    });
+    MainForm->btnCZTClick();
+    ASSERT_EQ(inside.runs(), 1);
+    EXPECT_FALSE(inside.leftOpen());
+    EXPECT_FALSE(FloatWindow->isVisible());
+    EXPECT_EQ(MainForm->ModalResult, TMainForm::kHandIn);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(programEndRequests, 0);  // every section graded
+    EXPECT_TRUE(IsCompoundFile(show));
+
+    const std::vector<std::string> items =
+        DecipherScoreRecord(storedField("ppt_fs"), FieldKeyOf(settings));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], G("G901,12,演示文稿共两张幻灯片,10,2,-1,"));
+    EXPECT_EQ(items[1], G("G901,12,演示文稿共五张幻灯片,5,2,0,"));
+
+    // The grading at the end quits PowerPoint without saving: the slide is in
+    // the file only because leaving the window saved it.
+    EXPECT_FALSE(office.session->running());
+    const Variant powerPoint = office::CreateOleObject("powerpoint.application");
+    const Variant reopened =
+        powerPoint.get("Presentations").call("Open", {Variant::text(G(show.string()))});
+    EXPECT_EQ(reopened.get("Slides").get("Count").asInt32(), 2);
     powerPoint.call("Quit");
 }
 
