@@ -153,6 +153,10 @@ protected:
     // says which result ("table 考生信息 in /path").
     void checkDeclared(const std::string& what) const;
     void setColumns(std::vector<std::string> namesGbk);
+    // Makes `rows` of the columns `namesGbk` the set's rows, active, at the
+    // first row. A declared column missing from them raises and leaves the
+    // set empty and closed.
+    void load(std::vector<std::string> namesGbk, std::vector<std::vector<Value>> rows);
     // The values field() reads: the current row, or nullptr when there is none.
     // A table in edit or insert mode shows its pending row instead.
     virtual const std::vector<Value>* currentRow() const;

@@ -145,6 +145,21 @@ Value Prepared::column(int i) const {
     }
 }
 
+std::vector<std::string> Prepared::columnNames(int first) const {
+    std::vector<std::string> names;
+    const int n = columnCount();
+    for (int i = first; i < n; ++i) names.push_back(columnName(i));
+    return names;
+}
+
+std::vector<Value> Prepared::row(int first) const {
+    std::vector<Value> values;
+    const int n = columnCount();
+    if (n > first) values.reserve(static_cast<std::size_t>(n - first));
+    for (int i = first; i < n; ++i) values.push_back(column(i));
+    return values;
+}
+
 void SetParam(Params& params, const std::string& name, Value v) {
     const std::string key = sql::FoldCase(name);
     for (auto& [n, value] : params) {

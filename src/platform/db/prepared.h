@@ -3,6 +3,7 @@
 // the GBK/UTF-8 conversion of texts. Private to the database layer.
 
 #include <string>
+#include <vector>
 
 #include "platform/db/connection_impl.h"
 #include "platform/db/db.h"
@@ -32,6 +33,10 @@ public:
     int columnCount() const;
     std::string columnName(int i) const;  // GBK
     Value column(int i) const;
+    // The names (GBK) and the current row's values of the columns from
+    // `first` on.
+    std::vector<std::string> columnNames(int first = 0) const;
+    std::vector<Value> row(int first = 0) const;
     bool readOnly() const;
     const std::string& sql() const { return sql_; }
 

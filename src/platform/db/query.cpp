@@ -33,26 +33,10 @@ void Query::open() {
                             sql::Clip(text::GbkToUtf8(sql_)));
     Prepared p(conn_->impl(), sql::RewriteTop(text::GbkToUtf8(sql_)));
     p.bind(params_);
-    std::vector<std::string> names;
-    const int n = p.columnCount();
-    for (int i = 0; i < n; ++i) names.push_back(p.columnName(i));
+    std::vector<std::string> names = p.columnNames();
     std::vector<std::vector<Value>> rows;
-    while (p.step()) {
-        std::vector<Value> row;
-        row.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) row.push_back(p.column(i));
-        rows.push_back(std::move(row));
-    }
-    setColumns(std::move(names));
-    try {
-        checkDeclared(describe());
-    } catch (...) {
-        resetRows();
-        throw;
-    }
-    rows_ = std::move(rows);
-    active_ = true;
-    first();
+    while (p.step()) rows.push_back(p.row());
+    load(std::move(names), std::move(rows));
 }
 
 void Query::close() { resetRows(); }

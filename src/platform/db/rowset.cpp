@@ -42,6 +42,19 @@ void RowSet::setColumns(std::vector<std::string> namesGbk) {
     for (const std::string& c : columns_) foldedColumns_.push_back(sql::FoldCase(c));
 }
 
+void RowSet::load(std::vector<std::string> namesGbk, std::vector<std::vector<Value>> rows) {
+    setColumns(std::move(namesGbk));
+    try {
+        checkDeclared(describe());
+    } catch (...) {
+        resetRows();
+        throw;
+    }
+    rows_ = std::move(rows);
+    active_ = true;
+    first();
+}
+
 void RowSet::resetRows() {
     rows_.clear();
     columns_.clear();

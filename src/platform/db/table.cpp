@@ -116,29 +116,16 @@ void Table::open() {
 
     const std::string t = sql::QuoteIdentifier(text::GbkToUtf8(table_));
     Prepared p(conn_->impl(), "SELECT " + rowidName_ + ", * FROM " + t + " ORDER BY " + rowidName_);
-    const int n = p.columnCount();
-    std::vector<std::string> names;
-    for (int i = 1; i < n; ++i) names.push_back(p.columnName(i));
+    // Column 0 is the row number; the table's own columns follow.
+    std::vector<std::string> names = p.columnNames(1);
     std::vector<std::vector<Value>> rows;
     std::vector<std::int64_t> rowids;
     while (p.step()) {
         rowids.push_back(p.column(0).asInteger());
-        std::vector<Value> row;
-        row.reserve(static_cast<std::size_t>(n - 1));
-        for (int i = 1; i < n; ++i) row.push_back(p.column(i));
-        rows.push_back(std::move(row));
+        rows.push_back(p.row(1));
     }
-    setColumns(std::move(names));
-    try {
-        checkDeclared(describe());
-    } catch (...) {
-        resetRows();
-        throw;
-    }
-    rows_ = std::move(rows);
+    load(std::move(names), std::move(rows));
     rowids_ = std::move(rowids);
-    active_ = true;
-    first();
 }
 
 void Table::close() {
@@ -275,8 +262,7 @@ void Table::readBack(std::int64_t rowid) {
     p.bindAt(1, Value::integer(rowid));
     if (!p.step() || p.columnCount() != static_cast<int>(columns_.size()) + 1)
         conn_->impl().raise("the row just written cannot be read back", p.sql());
-    std::vector<Value> row;
-    for (int i = 1; i < p.columnCount(); ++i) row.push_back(p.column(i));
+    std::vector<Value> row = p.row(1);
     const auto it = std::lower_bound(rowids_.begin(), rowids_.end(), rowid);
     const std::size_t pos = static_cast<std::size_t>(it - rowids_.begin());
     if (it != rowids_.end() && *it == rowid) {
