@@ -199,5 +199,5 @@ const XlsFont& XlsFile::cellFont(const XlsSheet& s, int row, int column) const {
 std::string XlsFile::cellFormat(const XlsSheet& s, int row, int column) const {
     const int format = xfs.at(s.cellXf.at({row, column})).second;
     auto it = formats.find(format);
-    return it != formats.end() ? it->second : "#" + std::to_string(format);
+    return it != formats.end() ? it->second : "builtin:" + std::to_string(format);
 }

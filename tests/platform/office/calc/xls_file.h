@@ -41,7 +41,7 @@ struct XlsFile {
     // The font of the cell (BIFF skips font index 4).
     const XlsFont& cellFont(const XlsSheet& s, int row, int column) const;
     // The number format code of the cell: a FORMAT record's code, or the
-    // number of a built-in format as "#<n>".
+    // number of a built-in format as "builtin:<n>".
     std::string cellFormat(const XlsSheet& s, int row, int column) const;
 };
 
