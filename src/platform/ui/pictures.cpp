@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/pictures_draw.h"
 
 namespace ui {
 
@@ -45,10 +46,7 @@ void DrawEmblem(QPainter& p, QRectF box) {
     tick.moveTo(screen.left() + w * 0.28, screen.top() + screen.height() * 0.52);
     tick.lineTo(screen.left() + w * 0.44, screen.top() + screen.height() * 0.70);
     tick.lineTo(screen.left() + w * 0.74, screen.top() + screen.height() * 0.30);
-    QPen tickPen(kGold, std::max<qreal>(3, w / 14));
-    tickPen.setCapStyle(Qt::RoundCap);
-    tickPen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(tickPen);
+    p.setPen(RoundPen(kGold, std::max<qreal>(3, w / 14)));
     p.drawPath(tick);
     p.restore();
 }

@@ -4,22 +4,12 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "platform/ui/pictures_draw.h"
+
 namespace ui {
 
-namespace {
-
-constexpr int kSize = 16;
-
-QPixmap Blank() {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-}  // namespace
-
 QPixmap ShrinkGlyph() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     // The large window: a dark frame with its blue title band.
@@ -34,10 +24,7 @@ QPixmap ShrinkGlyph() {
     p.setBrush(QColor(200, 220, 255));
     p.drawRect(QRectF(2.5, 10.5, 5, 3));
     // The arrow from the upper right into the small window.
-    QPen arrow(QColor(200, 40, 30), 1.6);
-    arrow.setCapStyle(Qt::RoundCap);
-    arrow.setJoinStyle(Qt::RoundJoin);
-    p.setPen(arrow);
+    p.setPen(RoundPen(QColor(200, 40, 30), 1.6));
     p.drawLine(QPointF(12.5, 6), QPointF(8, 10.5));
     p.drawLine(QPointF(8, 10.5), QPointF(8, 7.5));
     p.drawLine(QPointF(8, 10.5), QPointF(11, 10.5));
@@ -45,7 +32,7 @@ QPixmap ShrinkGlyph() {
 }
 
 QPixmap OpenTaskGlyph() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor edge(150, 110, 20);

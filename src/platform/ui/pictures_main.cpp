@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/pictures_draw.h"
 
 namespace ui {
 
@@ -27,12 +28,7 @@ QColor TileColour(MainButton which) {
     return QColor(90, 90, 90);
 }
 
-QPen IconPen(qreal width, QColor colour = Qt::white) {
-    QPen pen(colour, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
+QPen IconPen(qreal width, QColor colour = Qt::white) { return RoundPen(colour, width); }
 
 // A sheet with three answer rows, the first two ticked.
 void DrawObjective(QPainter& p, QRectF box, QColor ink) {
@@ -162,8 +158,7 @@ void DrawHandIn(QPainter& p, QRectF box, QColor ink) {
 enum class State { Up, Disabled, Down, Held };
 
 QPixmap DrawButton(MainButton which, QSize size, State state) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = TransparentPixmap(size.width(), size.height());
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -3,23 +3,18 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/ui/pictures_draw.h"
+
 namespace ui {
 
 namespace {
-
-constexpr int kSide = 16;
 
 const QColor kTickGreen(0, 150, 40);
 const QColor kCrossRed(210, 25, 25);
 const QColor kDisabledGrey(140, 140, 140);
 const QColor kDisabledShadow(255, 255, 255);
 
-QPen MarkPen(const QColor& colour) {
-    QPen pen(colour, 2.6);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
+QPen MarkPen(const QColor& colour) { return RoundPen(colour, 2.6); }
 
 // Both marks are drawn as strokes in a 16 x 16 cell whose top left is `at`.
 void DrawTick(QPainter& p, QPointF at, const QColor& colour) {
@@ -41,8 +36,7 @@ void DrawCross(QPainter& p, QPointF at, const QColor& colour) {
 using DrawMark = void (*)(QPainter&, QPointF, const QColor&);
 
 QPixmap Picture(DrawMark draw, const QColor& colour) {
-    QPixmap pixmap(kSide, kSide);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, QPointF(0, 0), colour);
@@ -52,13 +46,12 @@ QPixmap Picture(DrawMark draw, const QColor& colour) {
 // The disabled look is the mark embossed in grey: a white copy one pixel down
 // and right under a grey one, as disabled glyphs are drawn.
 QPixmap Glyph(DrawMark draw, const QColor& colour) {
-    QPixmap pixmap(2 * kSide, kSide);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = TransparentPixmap(2 * kGlyphSide, kGlyphSide);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, QPointF(0, 0), colour);
-    draw(p, QPointF(kSide + 1, 1), kDisabledShadow);
-    draw(p, QPointF(kSide, 0), kDisabledGrey);
+    draw(p, QPointF(kGlyphSide + 1, 1), kDisabledShadow);
+    draw(p, QPointF(kGlyphSide, 0), kDisabledGrey);
     return pixmap;
 }
 

@@ -4,17 +4,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "platform/ui/pictures_draw.h"
+
 namespace ui {
 
 namespace {
-
-constexpr int kSize = 16;
-
-QPixmap Blank() {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 void Smooth(QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }
 
@@ -39,10 +33,7 @@ void DrawPage(QPainter& p) {
 }
 
 void DrawTick(QPainter& p, const QColor& colour, qreal width, QPointF a, QPointF b, QPointF c) {
-    QPen pen(colour, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
+    p.setPen(RoundPen(colour, width));
     p.setBrush(Qt::NoBrush);
     QPainterPath tick;
     tick.moveTo(a);
@@ -54,7 +45,7 @@ void DrawTick(QPainter& p, const QColor& colour, qreal width, QPointF a, QPointF
 }  // namespace
 
 QPixmap BlankPagePicture() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     Smooth(p);
     DrawPage(p);
@@ -62,7 +53,7 @@ QPixmap BlankPagePicture() {
 }
 
 QPixmap TickedPagePicture() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     Smooth(p);
     DrawPage(p);
@@ -71,7 +62,7 @@ QPixmap TickedPagePicture() {
 }
 
 QPixmap PencilPicture() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     Smooth(p);
     // Drawn along the x axis, then turned to lie from the top right to the
@@ -100,7 +91,7 @@ QPixmap PencilPicture() {
 }
 
 QPixmap FolderPicture() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     Smooth(p);
     const QPen outline(QColor(150, 110, 20), 1);
@@ -123,7 +114,7 @@ QPixmap FolderPicture() {
 }
 
 QPixmap DoorArrowGlyph() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     Smooth(p);
     // Door frame and the door standing open.
@@ -137,10 +128,7 @@ QPixmap DoorArrowGlyph() {
     p.setBrush(QColor(250, 220, 120));
     p.drawEllipse(QPointF(10.3, 9), 0.8, 0.8);
     // The arrow going out to the left.
-    QPen arrow(QColor(20, 140, 40), 2);
-    arrow.setCapStyle(Qt::RoundCap);
-    arrow.setJoinStyle(Qt::RoundJoin);
-    p.setPen(arrow);
+    p.setPen(RoundPen(QColor(20, 140, 40), 2));
     p.drawLine(QPointF(9, 8), QPointF(2, 8));
     p.drawLine(QPointF(2, 8), QPointF(5, 5));
     p.drawLine(QPointF(2, 8), QPointF(5, 11));
@@ -148,7 +136,7 @@ QPixmap DoorArrowGlyph() {
 }
 
 QPixmap KeyGlyph() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     Smooth(p);
     const QColor gold(210, 160, 30);
@@ -178,7 +166,7 @@ QPixmap KeyGlyph() {
 }
 
 QPixmap GreenTickPicture() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     Smooth(p);
     DrawTick(p, QColor(0, 160, 40), 2.6, {2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5});
@@ -186,12 +174,10 @@ QPixmap GreenTickPicture() {
 }
 
 QPixmap RedCrossPicture() {
-    QPixmap pixmap = Blank();
+    QPixmap pixmap = BlankGlyph();
     QPainter p(&pixmap);
     Smooth(p);
-    QPen pen(QColor(215, 20, 20), 2.6);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
+    p.setPen(RoundPen(QColor(215, 20, 20), 2.6));
     p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
     p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
     return pixmap;
