@@ -1,0 +1,67 @@
+#pragma once
+// What every Word object of one document shares: the office connection, the
+// application (to refuse calls after Quit, as the document objects do) and
+// the Writer document underneath, with the few questions about its structure
+// that many members ask.
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/office/uno/office_connection.h"
+
+namespace office::uno {
+class OfficeApplication;
+class OfficeDocument;
+}  // namespace office::uno
+
+namespace office::writer {
+
+namespace css = ::com::sun::star;
+using css::uno::Reference;
+
+class WordContext {
+public:
+    // AutomationError when the document is not a Writer text document.
+    explicit WordContext(uno::OfficeDocument& document);
+
+    const std::shared_ptr<uno::OfficeConnection>& connection() const { return connection_; }
+    // AutomationError once the application has quit.
+    void checkUsable() const;
+
+    const Reference<css::text::XTextDocument>& document() const { return doc_; }
+    // The main text (the body); header, footer, frame and cell texts are others.
+    Reference<css::text::XText> body() const;
+
+    // Whether a range lies in Word's main story: in the body, or in a cell of
+    // a table that lies, however deeply nested, in the body.
+    bool inMainStory(const Reference<css::text::XTextRange>& range) const;
+    // The tables of the main story, nested ones too (found once; Writer
+    // gives a table's place but not the text it is in).
+    const std::vector<Reference<css::uno::XInterface>>& mainStoryTables() const;
+
+    // The page style of the document's first section: that of its first
+    // paragraph (or of the table it begins with).
+    Reference<css::beans::XPropertySet> firstPageStyle() const;
+    Reference<css::beans::XPropertySet> pageStyle(const rtl::OUString& name) const;
+    // The paragraph style of that (programmatic) name, or null.
+    Reference<css::beans::XPropertySet> paragraphStyle(const rtl::OUString& name) const;
+    Reference<css::beans::XPropertySet> characterStyle(const rtl::OUString& name) const;
+
+    // The top-level paragraphs and tables of a text, in order.
+    std::vector<Reference<css::text::XTextContent>> elements(
+        const Reference<css::text::XText>& text) const;
+
+private:
+    std::shared_ptr<uno::OfficeConnection> connection_;
+    std::shared_ptr<uno::OfficeApplication> app_;
+    Reference<css::text::XTextDocument> doc_;
+    mutable std::optional<std::vector<Reference<css::uno::XInterface>>> tables_;
+};
+
+}  // namespace office::writer
