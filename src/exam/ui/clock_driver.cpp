@@ -45,8 +45,12 @@ void ExamClockDriver::Timer1Timer() {
 void ExamClockDriver::ShowRemainingTime(const std::string& text) {
     const QString time = QString::fromLatin1(text.c_str());
     mainForm_.stTime->setText(time);
-    // The floating window's stTime and stTime1 are written here as soon as
-    // that window has them; until then it shows no time.
+    // The floating window shows the time in both of its states, also while it
+    // is hidden, so that it is right the moment it appears.
+    if (FloatWindow) {
+        FloatWindow->stTime->setText(time);
+        FloatWindow->stTime1->setText(QStringLiteral("时间：") + time);
+    }
 }
 
 void ExamClockDriver::WarnFiveMinutesLeft() {
@@ -57,7 +61,7 @@ bool ExamClockDriver::FloatWindowVisible() { return FloatWindow && FloatWindow->
 
 void ExamClockDriver::LeaveFloatWindow() {
     // Its return action closes it; closing runs its own close handler.
-    LeaveRegardless([] { FloatWindow->close(); });
+    LeaveRegardless([] { FloatWindow->ExitBitBtnClick(); });
     FloatWindow->hide();
 }
 

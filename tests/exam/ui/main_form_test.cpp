@@ -317,11 +317,23 @@ protected:
     }
 };
 
-TEST_F(ClockWindowsTest, TicksWriteTheMainWindowsTime) {
+TEST_F(ClockWindowsTest, TicksWriteTheTimeIntoTheMainAndTheFloatingWindow) {
     dm->RemainSeconds = 5400;
     MainForm->clock().Timer1Timer();
     EXPECT_EQ(MainForm->stTime->text(), QStringLiteral("89:59"));
+    // The floating window shows it too, hidden or not: the bare time in the
+    // normal window and with its label in the shrunk strip.
+    ASSERT_FALSE(FloatWindow->isVisible());
+    EXPECT_EQ(FloatWindow->stTime->text(), QStringLiteral("89:59"));
+    EXPECT_EQ(FloatWindow->stTime1->text(), QStringLiteral("时间：89:59"));
     EXPECT_EQ(storedField("zsj"), "5400");
+
+    // Without a floating window only the main window is written.
+    FloatWindow = nullptr;
+    MainForm->clock().Timer1Timer();
+    EXPECT_EQ(MainForm->stTime->text(), QStringLiteral("89:58"));
+    EXPECT_EQ(floatWindow->stTime->text(), QStringLiteral("89:59"));
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(ClockWindowsTest, TheWarningIsTheExamsBoxShownOnce) {
