@@ -107,7 +107,20 @@ std::string ExcelSeries::formula() {
 std::string ExcelSeries::name() {
     const Parts p = PartsOf(series_);
     if (!p.values.is() || !p.values->getLabel().is()) return std::string();
-    const css::uno::Sequence<css::uno::Any> data = p.values->getLabel()->getData();
+    const Reference<chart2::data::XDataSequence> label = p.values->getLabel();
+    const css::uno::Sequence<css::uno::Any> data = label->getData();
+    if (data.getLength() == 0) {
+        // A name typed in comes as a quoted literal instead of a range.
+        const std::string literal = uno::ToUtf8(label->getSourceRangeRepresentation());
+        if (literal.size() >= 2 && literal.front() == '"' && literal.back() == '"') {
+            std::string name;
+            for (size_t i = 1; i + 1 < literal.size(); ++i) {
+                name += literal[i];
+                if (literal[i] == '"' && literal[i + 1] == '"') ++i;
+            }
+            return name;
+        }
+    }
     std::string out;
     for (const css::uno::Any& v : data) {
         rtl::OUString s;

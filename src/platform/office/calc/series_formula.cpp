@@ -99,6 +99,8 @@ std::string ExcelSheetPrefix(const std::string& sheetName) {
 }
 
 std::string ExcelChartRange(const std::string& calcRange) {
+    // A literal name stands in double quotes, as in Excel.
+    if (!calcRange.empty() && calcRange.front() == '"') return calcRange;
     std::vector<std::string> parts;
     std::string current;
     bool quoted = false;

@@ -13,7 +13,8 @@ std::string ExcelSheetPrefix(const std::string& sheetName);
 
 // Excel's reference of a chart range in Calc's notation: "$成绩表.$B$1" gives
 // "成绩表!$B$1", "$'My Sheet'.$A$2:$A$4" gives "'My Sheet'!$A$2:$A$4"; several
-// ranges separated by ";" give "(a,b)". An empty text stays empty. Texts are
+// ranges separated by ";" give "(a,b)". An empty text stays empty, and so
+// does a literal text in double quotes (a series name typed in). Texts are
 // UTF-8.
 std::string ExcelChartRange(const std::string& calcRange);
 

@@ -183,6 +183,7 @@ TEST(SeriesFormula, RangesInExcelsNotation) {
     EXPECT_EQ(ExcelChartRange("$s.$A$2:$s.$A$4"), "s!$A$2:$A$4");
     EXPECT_EQ(ExcelChartRange("$s.$A$2;$s.$A$4"), "(s!$A$2,s!$A$4)");
     EXPECT_EQ(ExcelChartRange(""), "");
+    EXPECT_EQ(ExcelChartRange("\"1st Column\""), "\"1st Column\"");
     EXPECT_EQ(ExcelSheetPrefix("2023"), "'2023'!");
     EXPECT_EQ(ExcelSheetPrefix("A1"), "'A1'!");
     EXPECT_EQ(ExcelSheetPrefix("R1C1"), "'R1C1'!");

@@ -59,6 +59,9 @@ TEST_F(FormatFamilies, Formula) {
         {"Range(B1).Value", "60", "Double"},
         {"Range(B2).Value", "大", "String"},
         {"Range(B1).Text", "60", "String"},
+        // A logical result loaded from a .xls file is a plain number to
+        // LibreOffice (Excel shows FALSE): a known loss.
+        {"Range(B6).Text", "0", "String"},
     });
 }
 
