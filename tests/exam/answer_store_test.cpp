@@ -6,38 +6,17 @@
 #include <vector>
 
 #include "core/dm.h"
-#include "core/keys.h"
-#include "core/schema.h"
 #include "exam/select_store.h"
 #include "platform/errors.h"
 #include "platform/text/gbk.h"
-#include "support/temp_dir.h"
+#include "support/examinee_db_fixture.h"
 
 namespace {
 
 std::string G(std::string_view utf8) { return text::Utf8ToGbk(utf8); }
 
-class AnswerStoreTest : public ::testing::Test {
+class AnswerStoreTest : public ExamineeDbFixture {
 protected:
-    AnswerStoreTest() : module(MakeSettings(dir)) {
-        dm = &module;
-        module.WorkDir = module.WorkDirFor("AB123456789");
-        std::filesystem::create_directories(module.WorkDirPath());
-        auto conn =
-            db::Connection::create(module.ExamineeDbFile(), ExamineeDbKeyOf(module.settings()));
-        schema::CreateExamineeTables(*conn);
-        conn.reset();
-        module.OpenExamineeDb();
-    }
-    ~AnswerStoreTest() override { dm = nullptr; }
-
-    static Settings MakeSettings(const TempDir& dir) {
-        Settings s;
-        s.WorkRoot = dir / "work";
-        s.BankPath = dir / "bank.mdb";
-        return s;
-    }
-
     void addQuestion(const std::string& no, const std::string& lrUtf8, const std::string& da,
                      const db::Value& ksda) {
         db::Statement s(
@@ -59,8 +38,6 @@ protected:
         return q.field("ksda");
     }
 
-    TempDir dir;
-    Tdm module;
 };
 
 TEST_F(AnswerStoreTest, ReadsOneSectionWithNumberedTextsAndLoadedAnswers) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -15,30 +14,19 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/dm.h"
-#include "core/keys.h"
-#include "core/schema.h"
 #include "platform/errors.h"
 #include "platform/text/gbk.h"
-#include "support/temp_dir.h"
+#include "support/examinee_db_fixture.h"
+#include "support/save_shot.h"
 
 namespace {
 
 std::string G(std::string_view utf8) { return text::Utf8ToGbk(utf8); }
-
-// Saves a picture of the window when EXAM_SHOTS_DIR names a folder.
-void Shot(QWidget* w, const QString& name) {
-    const char* dir = std::getenv("EXAM_SHOTS_DIR");
-    if (!dir || !*dir) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(name);
-    EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
-}
 
 // Runs `check` on the answer window once it is up modally, then closes it by
 // clicking its close button. Returns false when no such window appeared.
@@ -81,27 +69,8 @@ Colours CountColours(const QImage& image, const QRect& rect) {
     return c;
 }
 
-class DispAnswerTest : public ::testing::Test {
+class DispAnswerTest : public ExamineeDbFixture {
 protected:
-    DispAnswerTest() : module(MakeSettings(dir)) {
-        dm = &module;
-        module.WorkDir = module.WorkDirFor("AB123456789");
-        std::filesystem::create_directories(module.WorkDirPath());
-        auto conn =
-            db::Connection::create(module.ExamineeDbFile(), ExamineeDbKeyOf(module.settings()));
-        schema::CreateExamineeTables(*conn);
-        conn.reset();
-        module.OpenExamineeDb();
-    }
-    ~DispAnswerTest() override { dm = nullptr; }
-
-    static Settings MakeSettings(const TempDir& dir) {
-        Settings s;
-        s.WorkRoot = dir / "work";
-        s.BankPath = dir / "bank.mdb";
-        return s;
-    }
-
     void addQuestion(const std::string& no, const std::string& da, const std::string& commentUtf8) {
         db::Statement s(module.ksconn, G("insert into 考生试题 (st_no, st_lr, st_da, st_da1) "
                                          "values (:no, 'q', :da, :da1)"));
@@ -110,9 +79,6 @@ protected:
         s.setParam("da1", db::Value::text(G(commentUtf8)));
         s.execute();
     }
-
-    TempDir dir;
-    Tdm module;
 };
 
 // The example of three graded lines: passed 1.0, failed, passed 0.5.
@@ -160,7 +126,7 @@ TEST_F(DispAnswerTest, StandardAnswerIsModalOnTopWithoutMenuAndGoesWhenClosed) {
             EXPECT_EQ(form->windowTitle(), QStringLiteral("试题答案："));
             EXPECT_EQ(form->lblAnswer->text(), QStringLiteral("C"));
             EXPECT_EQ(form->memoComment->toPlainText(), QStringLiteral("CPU是中央处理器。"));
-            Shot(form, QStringLiteral("disp_answer_standard.png"));
+            SaveShot(form, QStringLiteral("disp_answer_standard.png"));
         },
         &seen);
     TfrmDispAnswer::ShowStandardAnswer("A003", "3");
@@ -225,7 +191,7 @@ TEST_F(DispAnswerTest, GradeDetailRowsTicksCrossesAndSum) {
                 for (int x = cell.left() + 1; x < cell.right(); ++x)
                     if (image.pixelColor(x, y).lightness() < 60) ++dark;
             EXPECT_EQ(dark, 0);
-            Shot(form, QStringLiteral("disp_answer_detail.png"));
+            SaveShot(form, QStringLiteral("disp_answer_detail.png"));
         },
         &seen);
     TfrmDispAnswer::ShowGradeDetail(ExampleLines(), ',');

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
@@ -26,6 +24,8 @@
 #include "scoring/score_readers.h"
 #include "scoring/score_record.h"
 #include "scoring/ui/score_form.h"
+#include "support/save_shot.h"
+#include "support/when_modal.h"
 
 namespace {
 
@@ -33,46 +33,6 @@ using exam_fixture::ExamFixture;
 using exam_fixture::G;
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// Runs `action` inside the modal loop of the first window of type T that
-// becomes the active modal widget. Should the action leave the window open,
-// it is hidden, which ends its loop, so that a failing test cannot hang.
-template <typename T>
-class OnModal {
-public:
-    explicit OnModal(std::function<void(T*)> action) : action_(std::move(action)) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!window) return;
-            timer_.stop();
-            ++runs_;
-            if (action_) action_(window);
-            if (window->isVisible()) {
-                leftOpen_ = true;
-                window->hide();
-            }
-        });
-        timer_.start();
-    }
-    int runs() const { return runs_; }
-    bool leftOpen() const { return leftOpen_; }
-
-private:
-    std::function<void(T*)> action_;
-    QTimer timer_;
-    int runs_ = 0;
-    bool leftOpen_ = false;
-};
-
-// Saves a picture of a window into $EXAM_SHOTS_DIR when that is set.
-void SaveShot(QWidget* window, const QString& name) {
-    const QByteArray folder = qgetenv("EXAM_SHOTS_DIR");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const QString file = QString::fromLocal8Bit(folder) + QLatin1Char('/') + name;
-    EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-}
 
 // A grading pass standing in for an Office grader: every line passes with
 // the value "ok".
@@ -147,7 +107,7 @@ TEST_F(FinishExamTest, AMockExamShownHereEndsWithTheScoreWindowOfTheStoredRecord
         QString detailSum;
         int detailRuns = 0;
     } seen;
-    OnModal<TScoreForm> score([&](TScoreForm* form) {
+    WhenModal<TScoreForm> score([&](TScoreForm* form) {
         seen.single = form->gbSingle->title();
         seen.multi = form->gbMulti->title();
         seen.type = form->lblType->text();
@@ -160,7 +120,7 @@ TEST_F(FinishExamTest, AMockExamShownHereEndsWithTheScoreWindowOfTheStoredRecord
         SaveShot(form, QStringLiteral("score_window.png"));
 
         // The Windows detail: the real answer window with the stored items.
-        OnModal<TfrmDispAnswer> detail([&](TfrmDispAnswer* window) {
+        WhenModal<TfrmDispAnswer> detail([&](TfrmDispAnswer* window) {
             for (int row = 0; row < window->RowCount(); ++row) {
                 QStringList cells;
                 for (int col = 0; col < 4; ++col) cells << window->Cells(col, row);
@@ -174,7 +134,7 @@ TEST_F(FinishExamTest, AMockExamShownHereEndsWithTheScoreWindowOfTheStoredRecord
         seen.detailRuns = detail.runs();
         form->btnExit->click();
     });
-    OnModal<TfrmExit> finalMessage(nullptr);
+    WhenModal<TfrmExit> finalMessage(nullptr);
 
     FinishExam(graders_);
 
@@ -241,12 +201,12 @@ TEST_F(FinishExamTest, AFormalExamEndsWithTheFinalMessage) {
         }
         Configure("正式考试", c.display);
         QString shown;
-        OnModal<TfrmExit> finalMessage([&](TfrmExit* window) {
+        WhenModal<TfrmExit> finalMessage([&](TfrmExit* window) {
             shown = window->Label1->text();
             if (c.shot) SaveShot(window, QString::fromLatin1(c.shot));
             window->Button1->click();
         });
-        OnModal<TScoreForm> score(nullptr);
+        WhenModal<TScoreForm> score(nullptr);
 
         FinishExam(graders_);
 
@@ -275,7 +235,7 @@ TEST_F(FinishExamTest, OtherConfigurationsShowNeitherWindow) {
         SCOPED_TRACE(std::string(pair.type) + "|" + pair.display);
         Configure(pair.type, pair.display);
         PutTotal("3");
-        OnModal<QDialog> anyWindow(nullptr);
+        WhenModal<QDialog> anyWindow(nullptr);
 
         FinishExam(graders_);
 
@@ -324,7 +284,7 @@ TEST_F(FinishExamTest, AFailingSectionIsReportedOnceAndTheProgramEnds) {
             };
         }
         Configure(c.type, "客户端");
-        OnModal<QDialog> anyWindow(nullptr);
+        WhenModal<QDialog> anyWindow(nullptr);
 
         FinishExam(graders);
 
@@ -359,7 +319,7 @@ TEST_F(FinishExamTest, AnUnreadableTotalIsReportedLikeAFailedSection) {
     // A typing record that is no score item: every section grades, the total
     // cannot be computed, and zf was never written.
     PutRecord(2, "typing was interrupted");
-    OnModal<QDialog> anyWindow(nullptr);
+    WhenModal<QDialog> anyWindow(nullptr);
 
     FinishExam(graders_);
 
@@ -403,7 +363,7 @@ TEST_F(FinishExamTest, SectionsAreGradedInOrderUnderTheProgressWindow) {
 
     bool progressGoneAtScoreWindow = false;
     QString total;
-    OnModal<TScoreForm> score([&](TScoreForm* form) {
+    WhenModal<TScoreForm> score([&](TScoreForm* form) {
         progressGoneAtScoreWindow = true;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<TfrmInProcess*>(w)) progressGoneAtScoreWindow = false;

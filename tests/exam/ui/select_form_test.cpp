@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -22,25 +21,16 @@
 #include <vector>
 
 #include "core/dm.h"
-#include "core/keys.h"
-#include "core/schema.h"
 #include "exam/ui/disp_answer.h"
 #include "exam/ui/select_radio_group.h"
 #include "platform/text/gbk.h"
 #include "platform/ui/message_recorder.h"
-#include "support/temp_dir.h"
+#include "support/examinee_db_fixture.h"
+#include "support/save_shot.h"
 
 namespace {
 
 std::string G(std::string_view utf8) { return text::Utf8ToGbk(utf8); }
-
-void Shot(QWidget* w, const QString& name) {
-    const char* dir = std::getenv("EXAM_SHOTS_DIR");
-    if (!dir || !*dir) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(name);
-    EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
-}
 
 struct Question {
     const char* no;
@@ -73,33 +63,16 @@ const Question kQuestions[] = {
      "124"},
 };
 
-class SelectFormTest : public ::testing::Test {
+class SelectFormTest : public ExamineeDbFixture {
 protected:
-    SelectFormTest() : module(MakeSettings(dir)) {
-        dm = &module;
-        module.WorkDir = module.WorkDirFor("AB123456789");
-        std::filesystem::create_directories(module.WorkDirPath());
-        auto conn =
-            db::Connection::create(module.ExamineeDbFile(), ExamineeDbKeyOf(module.settings()));
-        schema::CreateExamineeTables(*conn);
-        conn.reset();
-        module.OpenExamineeDb();
+    SelectFormTest() {
         for (const Question& q : kQuestions) addQuestion(q);
         // Something that is not an objective question.
         addRow("C001", "打字");
         module.TbKsStk.open();  // as the main window leaves it
     }
-    ~SelectFormTest() override {
-        form.reset();
-        dm = nullptr;
-    }
-
-    static Settings MakeSettings(const TempDir& dir) {
-        Settings s;
-        s.WorkRoot = dir / "work";
-        s.BankPath = dir / "bank.mdb";
-        return s;
-    }
+    // The window goes before the data module it reads.
+    ~SelectFormTest() override { form.reset(); }
 
     void addQuestion(const Question& q) {
         db::Statement s(
@@ -163,8 +136,6 @@ protected:
     }
     void pressReturn() { QTest::mouseClick(form->btReturn, Qt::LeftButton); }
 
-    TempDir dir;
-    Tdm module;
     std::unique_ptr<TSelectForm> form;
 };
 
@@ -478,7 +449,7 @@ TEST_F(SelectFormTest, AnswerButtonShowsTheSelectedQuestionsStandardAnswer) {
             if (auto* a = qobject_cast<TfrmDispAnswer*>(w); a && a->isVisible()) {
                 shownAnswer = a->lblAnswer->text();
                 shownComment = a->memoComment->toPlainText();
-                Shot(a, QStringLiteral("select_form_answer.png"));
+                SaveShot(a, QStringLiteral("select_form_answer.png"));
                 QTest::mouseClick(a->btnClose, Qt::LeftButton);
             }
     });
@@ -508,11 +479,11 @@ TEST_F(SelectFormTest, Pictures) {
     TSelectForm& f = open();
     clickNode(question(0, 4));
     clickButton(f.RadioGroup1->Item(1));
-    Shot(&f, QStringLiteral("select_form_single.png"));
+    SaveShot(&f, QStringLiteral("select_form_single.png"));
     clickNode(question(1, 2));
     clickButton(box(0));
     clickButton(box(2));
-    Shot(&f, QStringLiteral("select_form_multiple.png"));
+    SaveShot(&f, QStringLiteral("select_form_multiple.png"));
 }
 
 }  // namespace

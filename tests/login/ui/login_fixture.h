@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QTimer>
-#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,7 +19,9 @@
 #include "platform/db/db.h"
 #include "platform/text/gbk.h"
 #include "platform/ui/message_recorder.h"
+#include "support/save_shot.h"
 #include "support/temp_dir.h"
+#include "support/when_modal.h"
 
 inline std::string G(std::string_view utf8) { return text::Utf8ToGbk(utf8); }
 
@@ -112,38 +110,3 @@ protected:
     std::unique_ptr<Tdm> module;
     ui::MessageRecorder messages;
 };
-
-// Runs `action` on the first window of type T that becomes the active modal
-// widget, from inside its modal loop. Should the action leave the window
-// open, it is closed with result 0 so that a failing test cannot hang.
-template <typename T>
-class WhenModal {
-public:
-    explicit WhenModal(std::function<void(T*)> action) : action_(std::move(action)) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!window) return;
-            timer_.stop();
-            ++runs_;
-            action_(window);
-            if (window->isVisible()) window->done(0);
-        });
-        timer_.start();
-    }
-    int runs() const { return runs_; }
-
-private:
-    std::function<void(T*)> action_;
-    QTimer timer_;
-    int runs_ = 0;
-};
-
-// Saves a picture of the window into $EXAM_SHOTS_DIR when that is set.
-inline void SaveShot(QWidget* window, const QString& name) {
-    const QByteArray folder = qgetenv("EXAM_SHOTS_DIR");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const QString file = QString::fromLocal8Bit(folder) + QLatin1Char('/') + name;
-    EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-}

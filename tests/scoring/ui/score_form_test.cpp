@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/text/gbk.h"
 #include "scoring/exam_fixture.h"
+#include "support/save_shot.h"
 
 namespace {
 
@@ -43,15 +43,6 @@ Mark MarkOf(const QToolButton* button) {
     if (green > 10 && red == 0) return Mark::Tick;
     if (red > 10 && green == 0) return Mark::Cross;
     return Mark::Unclear;
-}
-
-// Saves a picture of a window into $EXAM_SHOTS_DIR when that is set.
-void SaveShot(QWidget* window, const QString& name) {
-    const QByteArray folder = qgetenv("EXAM_SHOTS_DIR");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const QString file = QString::fromLocal8Bit(folder) + QLatin1Char('/') + name;
-    EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
 }
 
 // n objective items of which those at the positions in `right` are right.
