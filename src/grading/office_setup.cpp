@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/office/calc/excel_model.h"
 #include "platform/office/impress/powerpoint_model.h"
+#include "platform/office/writer/word_object_model.h"
 #include "platform/office/ole.h"
 #include "platform/office/uno/office_config.h"
 #include "platform/office/uno/office_session.h"
@@ -25,6 +27,8 @@ std::shared_ptr<office::uno::OfficeSession> InstallOfficeSession(const Settings&
                                                                  const std::string& ticketNo) {
     // The object models hang their members on the session's application and
     // document objects; registering twice does nothing.
+    office::writer::InstallWordObjectModel();
+    office::calc::RegisterExcelModel();
     office::impress::RegisterPowerPointModel();
 
     office::uno::OfficeConfig config;
