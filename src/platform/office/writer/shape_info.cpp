@@ -1,12 +1,9 @@
 #include "platform/office/writer/shape_info.h"
 
 #include <com/sun/star/beans/PropertyValue.hpp>
-#include <com/sun/star/drawing/XShapeDescriptor.hpp>
 #include <com/sun/star/uno/Sequence.hxx>
 
 #include "platform/office/writer/uno_props.h"
-
-using css::uno::UNO_QUERY;
 
 namespace office::writer {
 
@@ -45,26 +42,24 @@ ShapeInfo ClassifyShape(const css::uno::Reference<css::uno::XInterface>& object)
         return info;
     }
     info.drawing = true;
-    css::uno::Reference<css::drawing::XShapeDescriptor> d(object, UNO_QUERY);
-    const rtl::OUString type = d.is() ? d->getShapeType() : rtl::OUString();
-    if (type == "com.sun.star.drawing.CustomShape") {
+    // The drawing's kind by the service it offers.
+    auto is = [&](const char* service) { return Supports(object, service); };
+    if (is("com.sun.star.drawing.CustomShape")) {
         info.kind = OnTextPath(object) ? ShapeKind::WordArt : ShapeKind::AutoShape;
-    } else if (type == "com.sun.star.drawing.TextShape") {
+    } else if (is("com.sun.star.drawing.TextShape")) {
         info.kind = ShapeKind::TextBox;
-    } else if (type == "com.sun.star.drawing.LineShape") {
+    } else if (is("com.sun.star.drawing.LineShape")) {
         info.kind = ShapeKind::Line;
-    } else if (type == "com.sun.star.drawing.GroupShape") {
+    } else if (is("com.sun.star.drawing.GroupShape")) {
         info.kind = ShapeKind::Group;
-    } else if (type == "com.sun.star.drawing.GraphicObjectShape") {
+    } else if (is("com.sun.star.drawing.GraphicObjectShape")) {
         info.kind = ShapeKind::Picture;
-    } else if (type == "com.sun.star.drawing.OLE2Shape") {
+    } else if (is("com.sun.star.drawing.OLE2Shape")) {
         info.kind = ShapeKind::Ole;
-    } else if (type == "com.sun.star.drawing.PolyLineShape" ||
-               type == "com.sun.star.drawing.PolyPolygonShape" ||
-               type == "com.sun.star.drawing.OpenBezierShape" ||
-               type == "com.sun.star.drawing.ClosedBezierShape" ||
-               type == "com.sun.star.drawing.OpenFreeHandShape" ||
-               type == "com.sun.star.drawing.ClosedFreeHandShape") {
+    } else if (is("com.sun.star.drawing.PolyLineShape") ||
+               is("com.sun.star.drawing.PolyPolygonShape") ||
+               is("com.sun.star.drawing.OpenBezierShape") ||
+               is("com.sun.star.drawing.ClosedBezierShape")) {
         info.kind = ShapeKind::Freeform;
     } else {
         info.kind = ShapeKind::AutoShape;

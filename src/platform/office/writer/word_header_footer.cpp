@@ -46,10 +46,15 @@ WordHeaderFooter::WordHeaderFooter(std::shared_ptr<WordContext> context,
 Reference<css::text::XText> WordHeaderFooter::text() const {
     static const char* const kTexts[2][3] = {{"FooterText", "FooterTextFirst", "FooterTextLeft"},
                                              {"HeaderText", "HeaderTextFirst", "HeaderTextLeft"}};
-    const std::vector<Any> v =
-        GetValues(style_, {header_ ? "HeaderIsOn" : "FooterIsOn", kTexts[header_][index_ - 1]});
-    if (!AsBool(v[0], "whether the page has a header")) return nullptr;
-    return Reference<css::text::XText>(v[1], UNO_QUERY);
+    const std::vector<Any> v = GetValues(
+        style_, {header_ ? "HeaderIsOn" : "FooterIsOn", "FirstIsShared",
+                 header_ ? "HeaderIsShared" : "FooterIsShared", kTexts[header_][index_ - 1]});
+    if (!AsBool(v[0], "whether the page has a header or footer")) return nullptr;
+    // Where the page shares the first page's or even pages' header, Writer
+    // keeps the primary one's text there; Word's own is empty.
+    if (index_ == 2 && AsBool(v[1], "FirstIsShared")) return nullptr;
+    if (index_ == 3 && AsBool(v[2], "whether left and right pages share it")) return nullptr;
+    return Reference<css::text::XText>(v[3], UNO_QUERY);
 }
 
 const MemberTable<WordHeaderFooter>& WordHeaderFooter::members() {

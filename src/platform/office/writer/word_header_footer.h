@@ -1,10 +1,10 @@
 #pragma once
 // Word's HeadersFooters of a section and one HeaderFooter: item 1 the
 // primary (odd-page) one, 2 the first page's, 3 the even pages'. The first
-// page's and even pages' come from the page style's own texts; where the
-// page style shares them, they hold the primary's text, as Writer keeps it.
-// A header Writer does not have is Word's empty header: one empty paragraph
-// of the header style.
+// page's and even pages' come from the page style's own texts where the page
+// style has them apart; where it shares them with the primary one, Word has
+// an empty story of its own. A header Writer does not have is Word's empty
+// header: one empty paragraph of the header style.
 //
 // HeadersFooters members: Count, Item(i) (also the default member).
 // HeaderFooter members: Range, PageNumbers, IsHeader, Index.

@@ -3,6 +3,7 @@
 #include <com/sun/star/text/TextColumn.hpp>
 #include <com/sun/star/text/XTextColumns.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextSection.hpp>
 
 #include "platform/errors.h"
 #include "platform/office/writer/uno_props.h"
@@ -79,13 +80,14 @@ std::shared_ptr<WordPageSetup> WordPageSetup::OfRange(std::shared_ptr<WordContex
         // The innermost text section with columns of its own.
         Reference<css::text::XTextCursor> start =
             range.text()->createTextCursorByRange(range.cursor()->getStart());
-        Reference<css::beans::XPropertySet> s(GetValue(start, "TextSection"), UNO_QUERY);
+        Reference<css::text::XTextSection> s(GetValue(start, "TextSection"), UNO_QUERY);
         for (int depth = 0; depth < 32 && s.is(); ++depth) {
-            if (ColumnCount(s->getPropertyValue("TextColumns")) > 1) {
-                section = s;
+            Reference<css::beans::XPropertySet> props(s, UNO_QUERY);
+            if (props.is() && ColumnCount(props->getPropertyValue("TextColumns")) > 1) {
+                section = props;
                 break;
             }
-            s.set(s->getPropertyValue("ParentSection"), UNO_QUERY);
+            s = s->getParentSection();
         }
     }
     return std::make_shared<WordPageSetup>(std::move(context), std::move(style),
