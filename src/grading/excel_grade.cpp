@@ -1,6 +1,5 @@
 #include "grading/excel_grade.h"
 
-#include <exception>
 #include <memory>
 
 #include "grading/excel_readers.h"
@@ -75,15 +74,7 @@ std::string TExcelGrade::ReadRule(const TGradeInfo& info) const {
 }
 
 void TExcelGrade::GradeRule(TGradeInfo& info) {
-    std::string actual;
-    try {
-        actual = ReadRule(info);
-    } catch (const std::exception&) {
-        // A failed read concerns this line alone: it keeps what it had.
-        return;
-    }
-    info.Result = info.Expected == actual ? kPassed : 0;
-    info.Actual = std::move(actual);
+    GradeByReading(info, [&] { return ReadRule(info); });
 }
 
 void TExcelGrade::Quit() {

@@ -1,6 +1,5 @@
 #include "grading/ppt_grade.h"
 
-#include <exception>
 #include <memory>
 
 #include "grading/grading_pass.h"
@@ -87,15 +86,7 @@ std::string TPptGrade::ReadRule(const TGradeInfo& info) const {
 }
 
 void TPptGrade::GradeRule(TGradeInfo& info) {
-    std::string actual;
-    try {
-        actual = ReadRule(info);
-    } catch (const std::exception&) {
-        // A failed read concerns this line alone: it keeps what it had.
-        return;
-    }
-    info.Result = info.Expected == actual ? kPassed : 0;
-    info.Actual = std::move(actual);
+    GradeByReading(info, [&] { return ReadRule(info); });
 }
 
 void TPptGrade::Quit() {

@@ -3,7 +3,9 @@
 // pass: it is created, given its path, asked to grade each rule, and at the
 // end of a pass that has a progress display asked to quit its application.
 
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "grading/grade_info.h"
 
@@ -25,3 +27,19 @@ public:
     // the application. Without a display the document is left open.
     virtual void Quit() = 0;
 };
+
+// The verdict of the Office graders: `read()` gives the value text of the
+// line's property; Actual becomes it, and Result kPassed when it equals
+// Expected exactly, else 0. A read that raises concerns this line alone: it
+// keeps the Actual and Result it came with, and nothing is raised.
+template <typename Read>
+void GradeByReading(TGradeInfo& info, Read&& read) {
+    std::string actual;
+    try {
+        actual = std::forward<Read>(read)();
+    } catch (const std::exception&) {
+        return;
+    }
+    info.Result = info.Expected == actual ? kPassed : 0;
+    info.Actual = std::move(actual);
+}

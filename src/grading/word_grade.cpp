@@ -114,15 +114,11 @@ bool TWordGrade::FindText(const std::string& text) {
 }
 
 void TWordGrade::GradeRule(TGradeInfo& info) {
-    try {
+    // A rule without a reader compares the line's own Actual.
+    GradeByReading(info, [&] {
         std::optional<std::string> value = ReadRule(info);
-        std::string actual = value ? std::move(*value) : info.Actual;
-        const std::int32_t result = info.Expected == actual ? kPassed : 0;
-        info.Actual = std::move(actual);
-        info.Result = result;
-    } catch (const std::exception&) {
-        // This line only: it keeps the Actual and Result it came with.
-    }
+        return value ? std::move(*value) : info.Actual;
+    });
 }
 
 TWordGrade::Reader TWordGrade::ReaderFor(std::int32_t ruleType) {
