@@ -60,14 +60,20 @@ std::vector<std::string> SectionRecordLines(const db::RowSet& row, int section,
     }
 }
 
-std::vector<std::string> ReadSectionRecord(int section) {
+db::Query ReadExamineeRow() {
     Tdm& d = DataModule();
-    ColumnOf(section);  // refuse a bad number before going to the bank
     db::Query q(d.sysconn, statements::SelectExamineeRow());
     q.setParam(statements::kTicket, db::Value::text(d.TicketNo));
     q.open();
     if (q.isEmpty())
         throw DatabaseError("the question bank has no examinee with the ticket number " +
                             text::GbkToUtf8(d.TicketNo));
-    return SectionRecordLines(q, section, d.FieldKey());
+    return q;
+}
+
+std::vector<std::string> ReadSectionRecord(int section) {
+    Tdm& d = DataModule();
+    ColumnOf(section);  // refuse a bad number before going to the bank
+    const db::Query row = ReadExamineeRow();
+    return SectionRecordLines(row, section, d.FieldKey());
 }

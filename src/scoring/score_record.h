@@ -41,6 +41,11 @@ std::vector<std::string> DecipherScoreRecord(std::string_view stored, std::strin
 std::vector<std::string> SectionRecordLines(const db::RowSet& row, int section,
                                             std::string_view key);
 
+// The row of dm->TicketNo in 考生信息, read through a query of its own on
+// dm->sysconn. Raises ExamError without a data module and DatabaseError when
+// the bank holds no row for the ticket.
+db::Query ReadExamineeRow();
+
 // Reads the section's record of dm->TicketNo through a query of its own on
 // dm->sysconn and gives its lines. Raises DatabaseError when the bank holds no
 // row for the ticket, and as SectionRecordLines otherwise.

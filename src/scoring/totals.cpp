@@ -8,7 +8,6 @@
 #include "core/statements.h"
 #include "grading/grade_info.h"
 #include "platform/errors.h"
-#include "platform/text/gbk.h"
 #include "scoring/score_info.h"
 #include "scoring/score_readers.h"
 #include "scoring/score_record.h"
@@ -67,13 +66,8 @@ std::int64_t TotalTenths(const db::RowSet& row, std::string_view key) {
 
 std::int64_t ReadTotalTenths() {
     Tdm& d = DataModule();
-    db::Query q(d.sysconn, statements::SelectExamineeRow());
-    q.setParam(statements::kTicket, db::Value::text(d.TicketNo));
-    q.open();
-    if (q.isEmpty())
-        throw DatabaseError("the question bank has no examinee with the ticket number " +
-                            text::GbkToUtf8(d.TicketNo));
-    return TotalTenths(q, d.FieldKey());
+    const db::Query row = ReadExamineeRow();
+    return TotalTenths(row, d.FieldKey());
 }
 
 std::string StoredTotalText(std::int64_t tenths) {
