@@ -36,6 +36,7 @@
 #include "exam/ui/disp_answer.h"
 #include "exam/ui/float_tab_control.h"
 #include "main_fixture.h"
+#include "platform/office/calc/excel_model.h"
 #include "platform/office/impress/powerpoint_model.h"
 #include "platform/office/ole.h"
 #include "platform/office/uno/office_process.h"
@@ -43,6 +44,7 @@
 #include "platform/office/uno/uno_access.h"
 #include "platform/office/uno/uno_convert.h"
 #include "platform/office/variant.h"
+#include "platform/office/writer/word_object_model.h"
 #include "scoring/score_record.h"
 #include "support/fake_dispatch.h"
 
@@ -63,8 +65,10 @@ const Question kQuestions[] = {
     {"D901", "Windows任务：\r\n在考生文件夹下新建文件夹JSJ。",
      "2,JSJ,-1,新建文件夹JSJ,20,,0,\r\n2,NONE,-1,新建文件夹NONE,15,,0,"},
     {"D902", "第二道Windows题", ""},
-    {"E901", "Word任务：在文档末尾输入“新增文字”两次。", "201,新增文字,1,新增文字出现两次,10,,0,"},
-    {"F901", "Excel任务：在A2中输入合计。", "1~A2~~A2的内容~10~~0~"},
+    {"E901", "Word任务：在文档末尾输入“新增文字”两次。",
+     "201,新增文字,1,新增文字出现两次,10,,0,\r\n201,考生的文档,1,原文出现两次,5,,0,"},
+    {"F901", "Excel任务：在A2中输入合计。",
+     "10~A2~合计~A2的内容为合计~10~~0~\r\n10~A1~B1~A1的内容为B1~5~~0~"},
     {"G901", "PowerPoint任务：插入一张幻灯片。",
      "12,,2,演示文稿共两张幻灯片,10,,0,\r\n12,,5,演示文稿共五张幻灯片,5,,0,"},
 };
@@ -157,6 +161,8 @@ public:
             config.fontAliases =
                 std::filesystem::path(source) / "data" / "fontconfig" / "65-exam-cjk-aliases.conf";
         // What the program's session carries (registering twice does nothing).
+        office::writer::InstallWordObjectModel();
+        office::calc::RegisterExcelModel();
         office::impress::RegisterPowerPointModel();
         session = std::make_shared<uno::OfficeSession>(config);
         previous_ = office::SetOleProvider(session);
@@ -709,10 +715,11 @@ TEST_F(FloatWindowTest, AMissingTaskDocumentIsAClearError) {
     EXPECT_TRUE(uno::PipeOwners(office.config.pipe).empty());
 }
 
-// The Word task on a real office: opened from the window, changed by the
-// examinee without saving, and saved as .doc when the window is left; the
-// office then ends.
-TEST_F(FloatWindowTest, WordTaskOpenedChangedAndSavedWhenLeaving) {
+// The Word task on a real office in a practice exam: opened from the window,
+// changed by the examinee without saving, graded on request in that state and
+// left open, then saved as .doc when the window is left; the office then
+// ends.
+TEST_F(FloatWindowTest, WordTaskGradedUnsavedOnRequestAndSavedWhenLeaving) {
     const std::filesystem::path doc = handOut(TaskDocuments::Get().word, "wordst.doc");
     TestOffice office(dir.path(), "word");
     selectTab(OperationTab::Word);
@@ -736,6 +743,25 @@ TEST_F(FloatWindowTest, WordTaskOpenedChangedAndSavedWhenLeaving) {
     // Opening again while it is open brings the same document forward.
     FloatWindow->OpenBitBtnClick();
     EXPECT_EQ(OpenDocuments("word.application", "Documents").size(), 1u);
+    const auto savedBefore = std::filesystem::last_write_time(doc);
+    const std::string storedBefore = storedField("word_fs");
+
+    const std::optional<Detail> detail = gradeAndReadDetail();
+    ASSERT_TRUE(detail.has_value());
+    ASSERT_EQ(detail->rows.size(), 3u);
+    EXPECT_EQ(detail->rows[1][1], QStringLiteral("新增文字出现两次"));
+    EXPECT_EQ(detail->rows[1][2], QStringLiteral("正确"));
+    EXPECT_EQ(detail->rows[1][3], QStringLiteral("+1.0分"));
+    EXPECT_EQ(detail->rows[2][2], QStringLiteral("错"));
+    EXPECT_EQ(detail->total, QStringLiteral("1.0分"));
+    // Graded where it stands: still open with its change, nothing written.
+    {
+        const std::vector<Variant> open = OpenDocuments("word.application", "Documents");
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_FALSE(open[0].get("Saved").asBool());
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(doc), savedBefore);
+    EXPECT_EQ(storedField("word_fs"), storedBefore);
 
     FloatWindow->show();
     FloatWindow->ExitBitBtnClick();
@@ -763,9 +789,10 @@ TEST_F(FloatWindowTest, WordTaskOpenedChangedAndSavedWhenLeaving) {
 }
 
 // Excel: the work file "Excelst.xls" is found by the open button's
-// "excelst.xls"; with a second workbook open as well, both are saved in
-// their own format and closed, and the office ends.
-TEST_F(FloatWindowTest, ExcelTaskFoundWhateverTheCaseAndEveryWorkbookSaved) {
+// "excelst.xls"; a second workbook is open as well. "评分" grades the task
+// workbook as it stands; leaving saves both in their own format and closes
+// them, and the office ends.
+TEST_F(FloatWindowTest, ExcelTaskFoundWhateverTheCaseGradedAndEveryWorkbookSaved) {
     const std::filesystem::path book = handOut(TaskDocuments::Get().excel, "Excelst.xls");
     const std::filesystem::path other = handOut(TaskDocuments::Get().excel, "other.xls");
     TestOffice office(dir.path(), "excel");
@@ -791,6 +818,15 @@ TEST_F(FloatWindowTest, ExcelTaskFoundWhateverTheCaseAndEveryWorkbookSaved) {
             });
         }
     }
+    const std::optional<Detail> detail = gradeAndReadDetail();
+    ASSERT_TRUE(detail.has_value());
+    ASSERT_EQ(detail->rows.size(), 3u);
+    EXPECT_EQ(detail->rows[1][1], QStringLiteral("A2的内容为合计"));
+    EXPECT_EQ(detail->rows[1][2], QStringLiteral("正确"));
+    EXPECT_EQ(detail->rows[2][2], QStringLiteral("错"));
+    EXPECT_EQ(detail->total, QStringLiteral("1.0分"));
+    EXPECT_EQ(OpenDocuments("excel.application", "Workbooks").size(), 2u);
+
     FloatWindow->show();
     FloatWindow->ExitBitBtnClick();
     EXPECT_TRUE(messages.messages().empty())
