@@ -16,8 +16,8 @@ public:
     // Scans `line` for one field per name in `fieldNames`. `what` names the
     // kind of line in error messages ("rule line", "score item"). Raises
     // ConversionError when the line has fewer separators than fields.
-    SeparatedFields(std::string_view line, char separator,
-                    std::span<const char* const> fieldNames, std::string_view what);
+    SeparatedFields(std::string_view line, char separator, std::span<const char* const> fieldNames,
+                    std::string_view what);
 
     // The text of field `field` (counting from 0); it points into the line.
     std::string_view Text(std::size_t field) const { return fields_[field]; }

@@ -37,7 +37,6 @@ protected:
         EXPECT_EQ(q.recordCount(), 1);
         return q.field("ksda");
     }
-
 };
 
 TEST_F(AnswerStoreTest, ReadsOneSectionWithNumberedTextsAndLoadedAnswers) {

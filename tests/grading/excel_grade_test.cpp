@@ -263,7 +263,7 @@ TEST(ExcelSplitTarget, DelimitedListRules) {
         {"a--b", V{"a", "", "b"}},
         {"\"A 1-2\"-3", V{"A 1-2", "3"}},
         {"\"say \"\"x\"\"\"", V{"say \"x\""}},
-        {"\"open", V{"ope"}},  // no closing quote: the last character is lost
+        {"\"open", V{"ope"}},    // no closing quote: the last character is lost
         {"\"a\"\"b", V{"a\""}},  // ... of the text after the last doubled quote
         {"\"a\"\"", V{"a\""}},
         {"", V{}},
