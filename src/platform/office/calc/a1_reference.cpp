@@ -57,10 +57,10 @@ std::optional<CellBlock> ParseA1(std::string_view text, std::int32_t columns, st
     }
     CellBlock block;
     const bool cells = a->column && a->row && b.column && b.row;
-    const bool wholeColumns = colon != std::string_view::npos && a->column && !a->row &&
-                              b.column && !b.row;
-    const bool wholeRows = colon != std::string_view::npos && !a->column && a->row &&
-                           !b.column && b.row;
+    const bool wholeColumns =
+        colon != std::string_view::npos && a->column && !a->row && b.column && !b.row;
+    const bool wholeRows =
+        colon != std::string_view::npos && !a->column && a->row && !b.column && b.row;
     if (cells) {
         block = {std::min(*a->column, *b.column), std::min(*a->row, *b.row),
                  std::max(*a->column, *b.column), std::max(*a->row, *b.row)};

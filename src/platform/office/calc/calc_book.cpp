@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <com/sun/star/awt/FontDescriptor.hpp>
 #include <com/sun/star/awt/XDevice.hpp>
 #include <com/sun/star/awt/XFont.hpp>
@@ -63,7 +62,8 @@ Reference<sheet::XFormulaParser> CalcBook::formulaParser() {
         sheet::FormulaLanguage::XL_ENGLISH, sheet::FormulaMapGroup::SPECIAL);
     const css::uno::Sequence<sheet::FormulaOpCodeMapEntry> functions = mapper->getAvailableMappings(
         sheet::FormulaLanguage::XL_ENGLISH, sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL);
-    css::uno::Sequence<sheet::FormulaOpCodeMapEntry> all(special.getLength() + functions.getLength());
+    css::uno::Sequence<sheet::FormulaOpCodeMapEntry> all(special.getLength() +
+                                                         functions.getLength());
     std::copy(special.begin(), special.end(), all.getArray());
     std::copy(functions.begin(), functions.end(), all.getArray() + special.getLength());
     Reference<beans::XPropertySet> props(parser, UNO_QUERY_THROW);
@@ -88,7 +88,8 @@ std::string CalcBook::excelNumberFormat(std::int32_t key) {
     format->getPropertyValue("Type") >>= type;
     format->getPropertyValue("StandardFormat") >>= standard;
     // The standard format of plain numbers is General in every locale.
-    const bool general = standard && (type & ~util::NumberFormat::DEFINED) == util::NumberFormat::NUMBER;
+    const bool general =
+        standard && (type & ~util::NumberFormat::DEFINED) == util::NumberFormat::NUMBER;
     std::string excel = text::Utf8ToGbk(ExcelNumberFormat(uno::ToUtf8(code), general));
     formatCodes_.emplace(key, excel);
     return excel;

@@ -58,8 +58,8 @@ std::int32_t CalcSheet::standardRowTwips() {
 }
 
 double CalcSheet::excelStandardWidth() {
-    const std::int32_t chars = XlsDefaultColumnChars(
-        standardColumnTwips(), book_->digitTwips(), book_->defaultFont().heightTwips);
+    const std::int32_t chars = XlsDefaultColumnChars(standardColumnTwips(), book_->digitTwips(),
+                                                     book_->defaultFont().heightTwips);
     return ExcelStandardWidth(chars, book_->excelDigitWidth());
 }
 

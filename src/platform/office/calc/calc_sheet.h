@@ -5,10 +5,9 @@
 //
 // Everything but the constructor runs inside a guarded call.
 
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <cstdint>
 #include <memory>
-
-#include <com/sun/star/sheet/XSpreadsheet.hpp>
 
 #include "platform/office/calc/calc_book.h"
 

@@ -70,9 +70,9 @@ std::int32_t ExcelDigitWidth(const std::string& fontName, double points) {
     const std::int32_t em = static_cast<std::int32_t>(std::lround(points * 96.0 / 72.0));
     // Chinese Office fonts: digits are half an em wide.
     static const std::string_view halfWidth[] = {
-        "宋体",   "simsun",          "新宋体", "nsimsun",         "黑体",   "simhei",
-        "楷体",   "楷体_gb2312",     "kaiti",  "kaiti_gb2312",    "仿宋",   "仿宋_gb2312",
-        "fangsong", "fangsong_gb2312", "隶书", "lisu",            "幼圆",   "youyuan"};
+        "宋体",     "simsun",          "新宋体", "nsimsun",      "黑体", "simhei",
+        "楷体",     "楷体_gb2312",     "kaiti",  "kaiti_gb2312", "仿宋", "仿宋_gb2312",
+        "fangsong", "fangsong_gb2312", "隶书",   "lisu",         "幼圆", "youyuan"};
     for (std::string_view h : halfWidth) {
         if (f == h) return (em + 1) / 2;
     }
@@ -83,10 +83,9 @@ std::int32_t ExcelDigitWidth(const std::string& fontName, double points) {
         std::string_view name;
         double digit;
     };
-    static const Share shares[] = {{"arial", 0.556},          {"timesnewroman", 0.5},
-                                   {"calibri", 0.48},         {"tahoma", 0.546},
-                                   {"verdana", 0.636},        {"couriernew", 0.6},
-                                   {"微软雅黑", 0.55},        {"microsoftyahei", 0.55}};
+    static const Share shares[] = {{"arial", 0.556},   {"timesnewroman", 0.5},  {"calibri", 0.48},
+                                   {"tahoma", 0.546},  {"verdana", 0.636},      {"couriernew", 0.6},
+                                   {"微软雅黑", 0.55}, {"microsoftyahei", 0.55}};
     for (const Share& s : shares) {
         if (f == s.name) return static_cast<std::int32_t>(std::lround(em * s.digit));
     }

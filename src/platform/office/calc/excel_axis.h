@@ -4,9 +4,8 @@
 // Members: HasTitle, AxisTitle (an error when the axis has no title, as in
 // Excel), Type (the XlAxisType it was asked for).
 
-#include <memory>
-
 #include <com/sun/star/chart2/XAxis.hpp>
+#include <memory>
 
 #include "platform/office/calc/calc_object.h"
 

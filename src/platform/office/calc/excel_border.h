@@ -6,11 +6,10 @@
 // as the .xls line LibreOffice's export makes of it, so that it reads the
 // same before and after the workbook is saved.
 
-#include <memory>
-#include <optional>
-
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <memory>
+#include <optional>
 
 #include "platform/office/calc/calc_object.h"
 #include "platform/office/calc/calc_sheet.h"

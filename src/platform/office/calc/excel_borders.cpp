@@ -4,7 +4,6 @@
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/TableBorder2.hpp>
 
-
 using namespace css;
 using css::uno::Reference;
 using css::uno::UNO_QUERY_THROW;
@@ -65,7 +64,8 @@ const MemberTable<ExcelBorders>& ExcelBorders::members() {
             std::optional<EdgeLine> e = common(b);
             return Variant::real(e ? e->color : 0);
         });
-        t.property("Item", [](B& b, const Args& args) { return b.item(RequiredArg(args, 0, "Item")); });
+        t.property("Item",
+                   [](B& b, const Args& args) { return b.item(RequiredArg(args, 0, "Item")); });
         t.defaultMember("Item");
         t.property("Count", [](B&, const Args&) { return Variant::int32(6); });
         return t;

@@ -9,9 +9,8 @@
 // Lines read as the .xls line LibreOffice's export makes of them (see
 // excel_border.h).
 
-#include <memory>
-
 #include <com/sun/star/table/XCellRange.hpp>
+#include <memory>
 
 #include "platform/office/calc/a1_reference.h"
 #include "platform/office/calc/calc_object.h"

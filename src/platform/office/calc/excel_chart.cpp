@@ -62,14 +62,16 @@ ExcelChart::ExcelChart(std::shared_ptr<CalcBook> book, Reference<chart2::XChartD
 Reference<chart2::XCoordinateSystem> ExcelChart::coordinateSystem() {
     Reference<chart2::XCoordinateSystemContainer> diagram(doc_->getFirstDiagram(), UNO_QUERY);
     if (!diagram.is()) throw AutomationError("the chart has no diagram");
-    const css::uno::Sequence<Reference<chart2::XCoordinateSystem>> systems = diagram->getCoordinateSystems();
+    const css::uno::Sequence<Reference<chart2::XCoordinateSystem>> systems =
+        diagram->getCoordinateSystems();
     if (systems.getLength() == 0) throw AutomationError("the chart has no diagram");
     return systems[0];
 }
 
 Reference<chart2::XChartType> ExcelChart::mainChartType() {
     const css::uno::Sequence<Reference<chart2::XChartType>> types =
-        Reference<chart2::XChartTypeContainer>(coordinateSystem(), UNO_QUERY_THROW)->getChartTypes();
+        Reference<chart2::XChartTypeContainer>(coordinateSystem(), UNO_QUERY_THROW)
+            ->getChartTypes();
     if (types.getLength() == 0) throw AutomationError("the chart has no chart type");
     // A stock chart with volume holds the volume columns first.
     for (const auto& t : types) {
@@ -81,9 +83,11 @@ Reference<chart2::XChartType> ExcelChart::mainChartType() {
 std::vector<Reference<chart2::XDataSeries>> ExcelChart::series() {
     std::vector<Reference<chart2::XDataSeries>> all;
     const css::uno::Sequence<Reference<chart2::XChartType>> types =
-        Reference<chart2::XChartTypeContainer>(coordinateSystem(), UNO_QUERY_THROW)->getChartTypes();
+        Reference<chart2::XChartTypeContainer>(coordinateSystem(), UNO_QUERY_THROW)
+            ->getChartTypes();
     for (const auto& t : types) {
-        for (const auto& s : Reference<chart2::XDataSeriesContainer>(t, UNO_QUERY_THROW)->getDataSeries()) {
+        for (const auto& s :
+             Reference<chart2::XDataSeriesContainer>(t, UNO_QUERY_THROW)->getDataSeries()) {
             all.push_back(s);
         }
     }
@@ -94,14 +98,16 @@ ChartShape ExcelChart::shape() {
     ChartShape s;
     Reference<chart2::XCoordinateSystem> cs = coordinateSystem();
     s.dimension = cs->getDimension();
-    Reference<beans::XPropertySet>(cs, UNO_QUERY_THROW)->getPropertyValue("SwapXAndYAxis") >>= s.swapXAndY;
+    Reference<beans::XPropertySet>(cs, UNO_QUERY_THROW)->getPropertyValue("SwapXAndYAxis") >>=
+        s.swapXAndY;
 
     const css::uno::Sequence<Reference<chart2::XChartType>> types =
         Reference<chart2::XChartTypeContainer>(cs, UNO_QUERY_THROW)->getChartTypes();
     Reference<chart2::XChartType> type = mainChartType();
     s.type = ShortTypeName(type);
     Reference<beans::XPropertySet> typeProps(type, UNO_QUERY);
-    if (s.type == "PieChartType" && typeProps.is()) typeProps->getPropertyValue("UseRings") >>= s.rings;
+    if (s.type == "PieChartType" && typeProps.is())
+        typeProps->getPropertyValue("UseRings") >>= s.rings;
     if ((s.type == "LineChartType" || s.type == "ScatterChartType") && typeProps.is()) {
         chart2::CurveStyle curve = chart2::CurveStyle_LINES;
         typeProps->getPropertyValue("CurveStyle") >>= curve;
@@ -162,7 +168,8 @@ Variant ExcelChart::axis(const Args& args) {
 }
 
 Variant ExcelChart::seriesCollection(const Args& args) {
-    auto collection = std::make_shared<ExcelSeriesCollection>(bookPtr(), coordinateSystem(), series());
+    auto collection =
+        std::make_shared<ExcelSeriesCollection>(bookPtr(), coordinateSystem(), series());
     // SeriesCollection(index) is SeriesCollection.Item(index).
     if (!ArgAt(args, 0).isEmpty()) return collection->item(ArgAt(args, 0));
     return Variant::object(collection);
@@ -180,7 +187,8 @@ const MemberTable<ExcelChart>& ExcelChart::members() {
             Reference<chart2::XTitle> title =
                 Reference<chart2::XTitled>(c.document(), UNO_QUERY_THROW)->getTitleObject();
             if (!title.is()) throw AutomationError("Chart.ChartTitle: the chart has no title");
-            return Variant::object(std::make_shared<ExcelChartTitle>(c.bookPtr(), title, "ChartTitle"));
+            return Variant::object(
+                std::make_shared<ExcelChartTitle>(c.bookPtr(), title, "ChartTitle"));
         });
         t.property("ChartType", [](C& c, const Args&) {
             const ChartShape s = c.shape();
@@ -189,15 +197,18 @@ const MemberTable<ExcelChart>& ExcelChart::members() {
             return Variant::int32(*code);
         });
         t.property("Axes", [](C& c, const Args& args) { return c.axis(args); });
-        t.property("SeriesCollection", [](C& c, const Args& args) { return c.seriesCollection(args); });
+        t.property("SeriesCollection",
+                   [](C& c, const Args& args) { return c.seriesCollection(args); });
         t.property("HasLegend", [](C& c, const Args&) {
-            Reference<beans::XPropertySet> legend(c.document()->getFirstDiagram()->getLegend(), UNO_QUERY);
+            Reference<beans::XPropertySet> legend(c.document()->getFirstDiagram()->getLegend(),
+                                                  UNO_QUERY);
             bool shown = false;
             if (legend.is()) legend->getPropertyValue("Show") >>= shown;
             return Variant::boolean(shown);
         });
         t.property("Legend", [](C& c, const Args&) {
-            Reference<beans::XPropertySet> legend(c.document()->getFirstDiagram()->getLegend(), UNO_QUERY);
+            Reference<beans::XPropertySet> legend(c.document()->getFirstDiagram()->getLegend(),
+                                                  UNO_QUERY);
             bool shown = false;
             if (legend.is()) legend->getPropertyValue("Show") >>= shown;
             if (!shown) throw AutomationError("Chart.Legend: the chart has no legend");

@@ -7,13 +7,12 @@
 // SeriesCollection([index]), HasLegend, Legend. ChartTitle and Legend of a
 // chart without them are errors, as in Excel.
 
-#include <memory>
-#include <vector>
-
 #include <com/sun/star/chart2/XChartDocument.hpp>
 #include <com/sun/star/chart2/XChartType.hpp>
 #include <com/sun/star/chart2/XCoordinateSystem.hpp>
 #include <com/sun/star/chart2/XDataSeries.hpp>
+#include <memory>
+#include <vector>
 
 #include "platform/office/calc/calc_object.h"
 #include "platform/office/calc/chart_type_code.h"
@@ -22,7 +21,8 @@ namespace office::calc {
 
 class ExcelChart : public CalcObject<ExcelChart> {
 public:
-    ExcelChart(std::shared_ptr<CalcBook> book, css::uno::Reference<css::chart2::XChartDocument> doc);
+    ExcelChart(std::shared_ptr<CalcBook> book,
+               css::uno::Reference<css::chart2::XChartDocument> doc);
 
     static const MemberTable<ExcelChart>& members();
     std::string typeName() const override { return "Chart"; }

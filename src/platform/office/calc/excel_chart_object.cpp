@@ -14,7 +14,8 @@ using css::uno::UNO_QUERY_THROW;
 
 namespace office::calc {
 
-ExcelChartObject::ExcelChartObject(std::shared_ptr<CalcBook> book, Reference<table::XTableChart> chart)
+ExcelChartObject::ExcelChartObject(std::shared_ptr<CalcBook> book,
+                                   Reference<table::XTableChart> chart)
     : CalcObject<ExcelChartObject>(std::move(book)), chart_(std::move(chart)) {}
 
 const MemberTable<ExcelChartObject>& ExcelChartObject::members() {

@@ -3,9 +3,8 @@
 //
 // Members: Chart, Name.
 
-#include <memory>
-
 #include <com/sun/star/table/XTableChart.hpp>
+#include <memory>
 
 #include "platform/office/calc/calc_object.h"
 
@@ -13,7 +12,8 @@ namespace office::calc {
 
 class ExcelChartObject : public CalcObject<ExcelChartObject> {
 public:
-    ExcelChartObject(std::shared_ptr<CalcBook> book, css::uno::Reference<css::table::XTableChart> chart);
+    ExcelChartObject(std::shared_ptr<CalcBook> book,
+                     css::uno::Reference<css::table::XTableChart> chart);
 
     static const MemberTable<ExcelChartObject>& members();
     std::string typeName() const override { return "ChartObject"; }

@@ -55,7 +55,8 @@ const MemberTable<ExcelChartObjects>& ExcelChartObjects::members() {
     static const auto table = [] {
         MemberTable<C> t;
         t.property("Count", [](C& c, const Args&) { return Variant::int32(c.count()); });
-        t.property("Item", [](C& c, const Args& args) { return c.item(RequiredArg(args, 0, "Item")); });
+        t.property("Item",
+                   [](C& c, const Args& args) { return c.item(RequiredArg(args, 0, "Item")); });
         t.defaultMember("Item");
         return t;
     }();

@@ -11,7 +11,9 @@ namespace office::calc {
 
 ExcelChartTitle::ExcelChartTitle(std::shared_ptr<CalcBook> book, Reference<chart2::XTitle> title,
                                  std::string kind)
-    : CalcObject<ExcelChartTitle>(std::move(book)), title_(std::move(title)), kind_(std::move(kind)) {}
+    : CalcObject<ExcelChartTitle>(std::move(book)),
+      title_(std::move(title)),
+      kind_(std::move(kind)) {}
 
 std::string ExcelChartTitle::caption() {
     rtl::OUString text;

@@ -3,10 +3,9 @@
 //
 // Members: Caption and Text, the title's text (its formatted parts joined).
 
+#include <com/sun/star/chart2/XTitle.hpp>
 #include <memory>
 #include <string>
-
-#include <com/sun/star/chart2/XTitle.hpp>
 
 #include "platform/office/calc/calc_object.h"
 

@@ -49,7 +49,8 @@ XlsLine XlsLineOf(std::int32_t lineStyle, std::int32_t outerWidth, std::int32_t 
         case kDoubleThin:
             return L::Double;
         case kDotted: {
-            static const L t[] = {L::Dotted, L::Dotted, L::MediumSlantDashDot, L::MediumSlantDashDot};
+            static const L t[] = {L::Dotted, L::Dotted, L::MediumSlantDashDot,
+                                  L::MediumSlantDashDot};
             return t[w];
         }
         case kDashed: {
@@ -57,7 +58,8 @@ XlsLine XlsLineOf(std::int32_t lineStyle, std::int32_t outerWidth, std::int32_t 
             return t[w];
         }
         case kFineDashed: {
-            static const L t[] = {L::Dashed, L::Dashed, L::MediumSlantDashDot, L::MediumSlantDashDot};
+            static const L t[] = {L::Dashed, L::Dashed, L::MediumSlantDashDot,
+                                  L::MediumSlantDashDot};
             return t[w];
         }
         case kDashDot: {

@@ -1,11 +1,10 @@
 #include "platform/office/calc/excel_font.h"
 
+#include <com/sun/star/awt/FontSlant.hpp>
+#include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <com/sun/star/awt/FontSlant.hpp>
-#include <com/sun/star/sheet/XCellRangeFormula.hpp>
 
 #include "platform/office/calc/cell_script.h"
 #include "platform/office/calc/excel_codes.h"

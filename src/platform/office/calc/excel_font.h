@@ -9,9 +9,8 @@
 // (Western, Asian or complex, see cell_script.h): the one font a .xls cell
 // keeps when LibreOffice saves it.
 
-#include <memory>
-
 #include <com/sun/star/table/XCellRange.hpp>
+#include <memory>
 
 #include "platform/office/calc/a1_reference.h"
 #include "platform/office/calc/calc_object.h"

@@ -7,9 +7,8 @@
 // automatic colour: Calc keeps no pattern colour). Null when the cells
 // differ.
 
-#include <memory>
-
 #include <com/sun/star/table/XCellRange.hpp>
+#include <memory>
 
 #include "platform/office/calc/a1_reference.h"
 #include "platform/office/calc/calc_object.h"

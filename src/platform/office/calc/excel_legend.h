@@ -3,9 +3,8 @@
 //
 // Members: Position (XlLegendPosition).
 
-#include <memory>
-
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <memory>
 
 #include "platform/office/calc/calc_object.h"
 
@@ -13,7 +12,8 @@ namespace office::calc {
 
 class ExcelLegend : public CalcObject<ExcelLegend> {
 public:
-    ExcelLegend(std::shared_ptr<CalcBook> book, css::uno::Reference<css::beans::XPropertySet> legend);
+    ExcelLegend(std::shared_ptr<CalcBook> book,
+                css::uno::Reference<css::beans::XPropertySet> legend);
 
     static const MemberTable<ExcelLegend>& members();
     std::string typeName() const override { return "Legend"; }

@@ -21,7 +21,9 @@ std::shared_ptr<CalcBook> BookOf(OfficeDocument& d) {
     return std::make_shared<CalcBook>(d.applicationPtr(), d.connectionPtr(), d.model());
 }
 
-Variant Worksheets(OfficeDocument& d) { return Variant::object(std::make_shared<ExcelWorksheets>(BookOf(d))); }
+Variant Worksheets(OfficeDocument& d) {
+    return Variant::object(std::make_shared<ExcelWorksheets>(BookOf(d)));
+}
 
 Variant ActiveSheet(OfficeDocument& d) {
     std::shared_ptr<CalcBook> book = BookOf(d);
@@ -41,9 +43,12 @@ void RegisterExcelModel() {
     static std::once_flag once;
     std::call_once(once, [] {
         MemberTable<OfficeDocument>& workbook = OfficeDocument::members(OfficeApp::Excel);
-        workbook.property("Worksheets", [](OfficeDocument& d, const Args& a) { return SheetsMember(d, a); });
-        workbook.property("Sheets", [](OfficeDocument& d, const Args& a) { return SheetsMember(d, a); });
-        workbook.property("ActiveSheet", [](OfficeDocument& d, const Args&) { return ActiveSheet(d); });
+        workbook.property("Worksheets",
+                          [](OfficeDocument& d, const Args& a) { return SheetsMember(d, a); });
+        workbook.property("Sheets",
+                          [](OfficeDocument& d, const Args& a) { return SheetsMember(d, a); });
+        workbook.property("ActiveSheet",
+                          [](OfficeDocument& d, const Args&) { return ActiveSheet(d); });
 
         // The application's sheets are those of its active workbook; without
         // one, ActiveSheet is Nothing, as in Excel.

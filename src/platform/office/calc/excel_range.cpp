@@ -1,9 +1,5 @@
 #include "platform/office/calc/excel_range.h"
 
-#include <set>
-#include <utility>
-#include <vector>
-
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
@@ -20,6 +16,9 @@
 #include <com/sun/star/table/XTableRows.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/office/calc/column_width.h"
 #include "platform/office/calc/excel_borders.h"
@@ -49,7 +48,8 @@ std::int32_t AsInt(const css::uno::Any& a) {
     sal_Int32 v = 0;
     if (!(a >>= v)) {
         // Enumerations arrive as their own types; their number is the value.
-        if (a.getValueTypeClass() == css::uno::TypeClass_ENUM) v = *static_cast<const sal_Int32*>(a.getValue());
+        if (a.getValueTypeClass() == css::uno::TypeClass_ENUM)
+            v = *static_cast<const sal_Int32*>(a.getValue());
     }
     return v;
 }
@@ -104,12 +104,14 @@ Variant ExcelRange::value() {
         case table::CellContentType_VALUE:
             return Variant::real(cell->getValue());
         case table::CellContentType_TEXT:
-            return Variant::text(uno::ToGbk(Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString()));
+            return Variant::text(
+                uno::ToGbk(Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString()));
         default: {
             Reference<beans::XPropertySet> props(cell, UNO_QUERY_THROW);
             const std::int32_t result = AsInt(props->getPropertyValue("FormulaResultType2"));
             if (result == sheet::FormulaResult::VALUE) return Variant::real(cell->getValue());
-            return Variant::text(uno::ToGbk(Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString()));
+            return Variant::text(
+                uno::ToGbk(Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString()));
         }
     }
 }
@@ -145,7 +147,8 @@ Variant ExcelRange::formula() {
         case table::CellContentType_EMPTY:
             return Variant::text("");
         case table::CellContentType_TEXT:
-            return Variant::text(uno::ToGbk(Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString()));
+            return Variant::text(
+                uno::ToGbk(Reference<css::text::XText>(cell, UNO_QUERY_THROW)->getString()));
         case table::CellContentType_VALUE:
             // Calc gives a constant in its English form ("42", "3.5").
             return Variant::text(uno::ToGbk(cell->getFormula()));
@@ -153,14 +156,16 @@ Variant ExcelRange::formula() {
             Reference<sheet::XFormulaTokens> tokens(cell, UNO_QUERY_THROW);
             const table::CellAddress at =
                 Reference<sheet::XCellAddressable>(cell, UNO_QUERY_THROW)->getCellAddress();
-            const rtl::OUString printed = book().formulaParser()->printFormula(tokens->getTokens(), at);
+            const rtl::OUString printed =
+                book().formulaParser()->printFormula(tokens->getTokens(), at);
             return Variant::text(::text::Utf8ToGbk(ExcelFormulaText(uno::ToUtf8(printed))));
         }
     }
 }
 
 Variant ExcelRange::numberFormat() {
-    std::optional<css::uno::Any> key = ReadCellProperty(cells(), block_.singleCell(), "NumberFormat");
+    std::optional<css::uno::Any> key =
+        ReadCellProperty(cells(), block_.singleCell(), "NumberFormat");
     if (!key) return Variant::null();
     return Variant::text(book().excelNumberFormat(AsInt(*key)));
 }
@@ -184,7 +189,8 @@ Variant ExcelRange::orientation() {
 }
 
 Variant ExcelRange::wrapText() {
-    std::optional<css::uno::Any> v = ReadCellProperty(cells(), block_.singleCell(), "IsTextWrapped");
+    std::optional<css::uno::Any> v =
+        ReadCellProperty(cells(), block_.singleCell(), "IsTextWrapped");
     if (!v) return Variant::null();
     return Variant::boolean(AsBool(*v));
 }
@@ -200,16 +206,18 @@ Variant ExcelRange::mergeCells() {
         return Reference<sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
     };
     auto grown = [](const table::CellRangeAddress& a, const CellBlock& b) {
-        return a.StartColumn < b.firstColumn || a.StartRow < b.firstRow || a.EndColumn > b.lastColumn ||
-               a.EndRow > b.lastRow;
+        return a.StartColumn < b.firstColumn || a.StartRow < b.firstRow ||
+               a.EndColumn > b.lastColumn || a.EndRow > b.lastRow;
     };
     const table::CellRangeAddress whole = mergedArea(cells());
     if (block_.singleCell()) {
-        return Variant::boolean(whole.EndColumn > whole.StartColumn || whole.EndRow > whole.StartRow);
+        return Variant::boolean(whole.EndColumn > whole.StartColumn ||
+                                whole.EndRow > whole.StartRow);
     }
     // Nothing merged touches the block: no merge reaches in from outside,
     // and no merge starts inside.
-    if (!grown(whole, block_) && !Reference<util::XMergeable>(cells(), UNO_QUERY_THROW)->getIsMerged()) {
+    if (!grown(whole, block_) &&
+        !Reference<util::XMergeable>(cells(), UNO_QUERY_THROW)->getIsMerged()) {
         return Variant::boolean(false);
     }
     CheckSize(block_, "MergeCells");
@@ -225,7 +233,8 @@ Variant ExcelRange::mergeCells() {
             } else {
                 anyMerged = true;
                 for (std::int32_t rr = a.StartRow; rr <= a.EndRow; ++rr) {
-                    for (std::int32_t cc = a.StartColumn; cc <= a.EndColumn; ++cc) covered.insert({cc, rr});
+                    for (std::int32_t cc = a.StartColumn; cc <= a.EndColumn; ++cc)
+                        covered.insert({cc, rr});
                 }
             }
             if (anyMerged && anyPlain) return Variant::null();
@@ -235,13 +244,15 @@ Variant ExcelRange::mergeCells() {
 }
 
 Variant ExcelRange::columnWidth() {
-    if (block_.columns() > kMaxLines) throw AutomationError("Range.ColumnWidth of too many columns");
+    if (block_.columns() > kMaxLines)
+        throw AutomationError("Range.ColumnWidth of too many columns");
     Reference<table::XTableColumns> columns =
         Reference<table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getColumns();
     std::vector<Variant> widths;
     for (std::int32_t i = 0; i < block_.columns(); ++i) {
         Reference<beans::XMultiPropertySet> column(columns->getByIndex(i), UNO_QUERY_THROW);
-        const css::uno::Sequence<css::uno::Any> v = column->getPropertyValues(PropertyNames({"Width", "IsVisible"}));
+        const css::uno::Sequence<css::uno::Any> v =
+            column->getPropertyValues(PropertyNames({"Width", "IsVisible"}));
         const std::int32_t twips = TwipsOf(AsInt(v[0]));
         double width = 0;
         if (!AsBool(v[1])) {
@@ -249,7 +260,8 @@ Variant ExcelRange::columnWidth() {
         } else if (twips == sheet_->standardColumnTwips()) {
             width = sheet_->excelStandardWidth();
         } else {
-            width = ExcelColumnWidth(XlsColumnUnits(twips, book().digitTwips()), book().excelDigitWidth());
+            width = ExcelColumnWidth(XlsColumnUnits(twips, book().digitTwips()),
+                                     book().excelDigitWidth());
         }
         widths.push_back(Variant::real(width));
         if (!(widths.back() == widths.front())) return Variant::null();
@@ -259,11 +271,13 @@ Variant ExcelRange::columnWidth() {
 
 Variant ExcelRange::rowHeight() {
     if (block_.rows() > kMaxLines) throw AutomationError("Range.RowHeight of too many rows");
-    Reference<table::XTableRows> rows = Reference<table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getRows();
+    Reference<table::XTableRows> rows =
+        Reference<table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getRows();
     std::vector<Variant> heights;
     for (std::int32_t i = 0; i < block_.rows(); ++i) {
         Reference<beans::XMultiPropertySet> row(rows->getByIndex(i), UNO_QUERY_THROW);
-        const css::uno::Sequence<css::uno::Any> v = row->getPropertyValues(PropertyNames({"Height", "IsVisible"}));
+        const css::uno::Sequence<css::uno::Any> v =
+            row->getPropertyValues(PropertyNames({"Height", "IsVisible"}));
         heights.push_back(Variant::real(AsBool(v[1]) ? PointsOfTwips(TwipsOf(AsInt(v[0]))) : 0.0));
         if (!(heights.back() == heights.front())) return Variant::null();
     }
@@ -271,7 +285,8 @@ Variant ExcelRange::rowHeight() {
 }
 
 Variant ExcelRange::useStandardWidth() {
-    if (block_.columns() > kMaxLines) throw AutomationError("Range.UseStandardWidth of too many columns");
+    if (block_.columns() > kMaxLines)
+        throw AutomationError("Range.UseStandardWidth of too many columns");
     Reference<table::XTableColumns> columns =
         Reference<table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getColumns();
     std::vector<Variant> standard;
@@ -285,8 +300,10 @@ Variant ExcelRange::useStandardWidth() {
 }
 
 Variant ExcelRange::useStandardHeight() {
-    if (block_.rows() > kMaxLines) throw AutomationError("Range.UseStandardHeight of too many rows");
-    Reference<table::XTableRows> rows = Reference<table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getRows();
+    if (block_.rows() > kMaxLines)
+        throw AutomationError("Range.UseStandardHeight of too many rows");
+    Reference<table::XTableRows> rows =
+        Reference<table::XColumnRowRange>(cells(), UNO_QUERY_THROW)->getRows();
     std::vector<Variant> standard;
     for (std::int32_t i = 0; i < block_.rows(); ++i) {
         Reference<beans::XPropertySet> row(rows->getByIndex(i), UNO_QUERY_THROW);
@@ -306,7 +323,8 @@ const MemberTable<ExcelRange>& ExcelRange::members() {
         t.property("Text", [](R& r, const Args&) { return r.text(); });
         t.property("Formula", [](R& r, const Args&) { return r.formula(); });
         t.property("NumberFormat", [](R& r, const Args&) { return r.numberFormat(); });
-        t.property("HorizontalAlignment", [](R& r, const Args&) { return r.horizontalAlignment(); });
+        t.property("HorizontalAlignment",
+                   [](R& r, const Args&) { return r.horizontalAlignment(); });
         t.property("VerticalAlignment", [](R& r, const Args&) { return r.verticalAlignment(); });
         t.property("MergeCells", [](R& r, const Args&) { return r.mergeCells(); });
         t.property("Orientation", [](R& r, const Args&) { return r.orientation(); });
@@ -319,7 +337,8 @@ const MemberTable<ExcelRange>& ExcelRange::members() {
             return Variant::object(std::make_shared<ExcelFont>(r.sheetPtr(), r.block(), r.cells()));
         });
         t.property("Interior", [](R& r, const Args&) {
-            return Variant::object(std::make_shared<ExcelInterior>(r.sheetPtr(), r.block(), r.cells()));
+            return Variant::object(
+                std::make_shared<ExcelInterior>(r.sheetPtr(), r.block(), r.cells()));
         });
         t.property("Borders", [](R& r, const Args& args) {
             auto borders = std::make_shared<ExcelBorders>(r.sheetPtr(), r.block(), r.cells());
@@ -327,12 +346,14 @@ const MemberTable<ExcelRange>& ExcelRange::members() {
             if (!ArgAt(args, 0).isEmpty()) return borders->item(ArgAt(args, 0));
             return Variant::object(borders);
         });
-        t.property("Address", [](R& r, const Args&) { return Variant::text(A1Address(r.block())); });
+        t.property("Address",
+                   [](R& r, const Args&) { return Variant::text(A1Address(r.block())); });
         t.property("Count", [](R& r, const Args&) {
             return Variant::int32(r.block().columns() * r.block().rows());
         });
         t.property("Row", [](R& r, const Args&) { return Variant::int32(r.block().firstRow + 1); });
-        t.property("Column", [](R& r, const Args&) { return Variant::int32(r.block().firstColumn + 1); });
+        t.property("Column",
+                   [](R& r, const Args&) { return Variant::int32(r.block().firstColumn + 1); });
         return t;
     }();
     return table;

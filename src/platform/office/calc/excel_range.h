@@ -9,9 +9,8 @@
 // in Excel; Text is Null unless every cell holds the same value in the same
 // number format.
 
-#include <memory>
-
 #include <com/sun/star/table/XCellRange.hpp>
+#include <memory>
 
 #include "platform/office/calc/a1_reference.h"
 #include "platform/office/calc/calc_object.h"

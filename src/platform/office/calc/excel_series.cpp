@@ -8,8 +8,8 @@
 
 #include "platform/office/calc/series_formula.h"
 #include "platform/office/uno/uno_convert.h"
-#include "platform/text/gbk.h"
 #include "platform/office/variant.h"
+#include "platform/text/gbk.h"
 
 using namespace css;
 using css::uno::Reference;
@@ -62,7 +62,8 @@ struct Parts {
 Parts PartsOf(const Reference<chart2::XDataSeries>& series) {
     Parts p;
     Labeled first;
-    for (const Labeled& l : Reference<chart2::data::XDataSource>(series, UNO_QUERY_THROW)->getDataSequences()) {
+    for (const Labeled& l :
+         Reference<chart2::data::XDataSource>(series, UNO_QUERY_THROW)->getDataSequences()) {
         if (!l.is() || !l->getValues().is()) continue;
         const std::string role = Role(l->getValues());
         if (!first.is()) first = l;
@@ -78,7 +79,8 @@ Parts PartsOf(const Reference<chart2::XDataSeries>& series) {
 
 }  // namespace
 
-ExcelSeries::ExcelSeries(std::shared_ptr<CalcBook> book, Reference<chart2::XCoordinateSystem> coordinates,
+ExcelSeries::ExcelSeries(std::shared_ptr<CalcBook> book,
+                         Reference<chart2::XCoordinateSystem> coordinates,
                          Reference<chart2::XDataSeries> series, std::int32_t order)
     : CalcObject<ExcelSeries>(std::move(book)),
       coordinates_(std::move(coordinates)),
@@ -87,7 +89,8 @@ ExcelSeries::ExcelSeries(std::shared_ptr<CalcBook> book, Reference<chart2::XCoor
 
 std::string ExcelSeries::formula() {
     const Parts p = PartsOf(series_);
-    const std::string name = p.values.is() ? SequenceText(p.values->getLabel(), true) : std::string();
+    const std::string name =
+        p.values.is() ? SequenceText(p.values->getLabel(), true) : std::string();
     std::string categories;
     if (p.xValues.is()) {
         categories = SequenceText(p.xValues->getValues(), false);
@@ -99,8 +102,10 @@ std::string ExcelSeries::formula() {
             if (c.is()) categories = SequenceText(c->getValues(), false);
         }
     }
-    const std::string values = p.values.is() ? SequenceText(p.values->getValues(), false) : std::string();
-    const std::string sizes = p.sizes.is() ? SequenceText(p.sizes->getValues(), false) : std::string();
+    const std::string values =
+        p.values.is() ? SequenceText(p.values->getValues(), false) : std::string();
+    const std::string sizes =
+        p.sizes.is() ? SequenceText(p.sizes->getValues(), false) : std::string();
     return SeriesFormula(name, categories, values, order_, sizes);
 }
 
@@ -138,8 +143,10 @@ const MemberTable<ExcelSeries>& ExcelSeries::members() {
     using S = ExcelSeries;
     static const auto table = [] {
         MemberTable<S> t;
-        t.property("Formula", [](S& s, const Args&) { return Variant::text(text::Utf8ToGbk(s.formula())); });
-        t.property("Name", [](S& s, const Args&) { return Variant::text(text::Utf8ToGbk(s.name())); });
+        t.property("Formula",
+                   [](S& s, const Args&) { return Variant::text(text::Utf8ToGbk(s.formula())); });
+        t.property("Name",
+                   [](S& s, const Args&) { return Variant::text(text::Utf8ToGbk(s.name())); });
         t.property("PlotOrder", [](S& s, const Args&) { return Variant::int32(s.order()); });
         return t;
     }();

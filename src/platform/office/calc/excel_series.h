@@ -5,11 +5,10 @@
 // references; a bubble chart's sizes as a fifth argument), Name (the series
 // name's text), PlotOrder.
 
-#include <memory>
-#include <string>
-
 #include <com/sun/star/chart2/XCoordinateSystem.hpp>
 #include <com/sun/star/chart2/XDataSeries.hpp>
+#include <memory>
+#include <string>
 
 #include "platform/office/calc/calc_object.h"
 

@@ -19,7 +19,8 @@ Variant ExcelSeriesCollection::item(const Variant& index) {
     if (i < 1 || i > count()) {
         throw AutomationError("SeriesCollection.Item(" + std::to_string(i) + "): no such series");
     }
-    return Variant::object(std::make_shared<ExcelSeries>(bookPtr(), coordinates_, series_[i - 1], i));
+    return Variant::object(
+        std::make_shared<ExcelSeries>(bookPtr(), coordinates_, series_[i - 1], i));
 }
 
 const MemberTable<ExcelSeriesCollection>& ExcelSeriesCollection::members() {
@@ -27,7 +28,8 @@ const MemberTable<ExcelSeriesCollection>& ExcelSeriesCollection::members() {
     static const auto table = [] {
         MemberTable<S> t;
         t.property("Count", [](S& s, const Args&) { return Variant::int32(s.count()); });
-        t.property("Item", [](S& s, const Args& args) { return s.item(RequiredArg(args, 0, "Item")); });
+        t.property("Item",
+                   [](S& s, const Args& args) { return s.item(RequiredArg(args, 0, "Item")); });
         t.defaultMember("Item");
         return t;
     }();

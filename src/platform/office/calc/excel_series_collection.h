@@ -3,11 +3,10 @@
 //
 // Members: Count, Item(index from 1), also the default member.
 
-#include <memory>
-#include <vector>
-
 #include <com/sun/star/chart2/XCoordinateSystem.hpp>
 #include <com/sun/star/chart2/XDataSeries.hpp>
+#include <memory>
+#include <vector>
 
 #include "platform/office/calc/calc_object.h"
 

@@ -36,7 +36,8 @@ CellBlock BlockOf(CalcSheet& sheet, const Variant& v) {
     }
     const std::string& a1 = v.asText();
     std::optional<CellBlock> block = ParseA1(a1, sheet.columnCount(), sheet.rowCount());
-    if (!block) throw AutomationError("Range: \"" + text::GbkToUtf8(a1) + "\" is no cell reference");
+    if (!block)
+        throw AutomationError("Range: \"" + text::GbkToUtf8(a1) + "\" is no cell reference");
     return *block;
 }
 
@@ -112,7 +113,8 @@ const MemberTable<ExcelWorksheet>& ExcelWorksheet::members() {
 
 Variant WorksheetObject(const std::shared_ptr<CalcBook>& book,
                         const Reference<sheet::XSpreadsheet>& sheet) {
-    return Variant::object(std::make_shared<ExcelWorksheet>(std::make_shared<CalcSheet>(book, sheet)));
+    return Variant::object(
+        std::make_shared<ExcelWorksheet>(std::make_shared<CalcSheet>(book, sheet)));
 }
 
 Reference<sheet::XSpreadsheet> ActiveSheetOf(CalcBook& book) {

@@ -22,7 +22,8 @@ Variant ExcelWorksheets::item(const Variant& index) {
     if (index.kind() == Variant::Kind::Text) {
         for (sal_Int32 i = 0; i < count; ++i) {
             Reference<sheet::XSpreadsheet> s(sheets->getByIndex(i), UNO_QUERY_THROW);
-            const std::string name = uno::ToGbk(Reference<container::XNamed>(s, UNO_QUERY_THROW)->getName());
+            const std::string name =
+                uno::ToGbk(Reference<container::XNamed>(s, UNO_QUERY_THROW)->getName());
             if (SameMember(name, index.asText())) return WorksheetObject(bookPtr(), s);
         }
         throw AutomationError("Worksheets.Item(\"" + text::GbkToUtf8(index.asText()) +
@@ -32,16 +33,18 @@ Variant ExcelWorksheets::item(const Variant& index) {
     if (i < 1 || i > count) {
         throw AutomationError("Worksheets.Item(" + std::to_string(i) + "): no such sheet");
     }
-    return WorksheetObject(bookPtr(),
-                           Reference<sheet::XSpreadsheet>(sheets->getByIndex(i - 1), UNO_QUERY_THROW));
+    return WorksheetObject(
+        bookPtr(), Reference<sheet::XSpreadsheet>(sheets->getByIndex(i - 1), UNO_QUERY_THROW));
 }
 
 const MemberTable<ExcelWorksheets>& ExcelWorksheets::members() {
     using S = ExcelWorksheets;
     static const auto table = [] {
         MemberTable<S> t;
-        t.property("Count", [](S& s, const Args&) { return Variant::int32(s.book().sheets()->getCount()); });
-        t.property("Item", [](S& s, const Args& args) { return s.item(RequiredArg(args, 0, "Item")); });
+        t.property("Count",
+                   [](S& s, const Args&) { return Variant::int32(s.book().sheets()->getCount()); });
+        t.property("Item",
+                   [](S& s, const Args& args) { return s.item(RequiredArg(args, 0, "Item")); });
         t.defaultMember("Item");
         return t;
     }();

@@ -16,7 +16,11 @@ std::u32string Decode(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        const size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 9;
+        const size_t n = c < 0x80         ? 0
+                         : (c >> 5) == 6  ? 1
+                         : (c >> 4) == 14 ? 2
+                         : (c >> 3) == 30 ? 3
+                                          : 9;
         char32_t cp = n == 0 ? c : c & (0x3F >> n);
         bool ok = n != 9 && i + n < s.size();
         for (size_t k = 1; ok && k <= n; ++k) {
@@ -80,8 +84,8 @@ struct Token {
 };
 
 // The words for the standard format that Calc's locales use.
-const std::u32string_view kGeneralWords[] = {U"General", U"常规", U"G/通用格式", U"Standard",
-                                              U"Général", U"Generale", U"Estándar"};
+const std::u32string_view kGeneralWords[] = {U"General", U"常规",     U"G/通用格式", U"Standard",
+                                             U"Général", U"Generale", U"Estándar"};
 
 void AddLiteral(std::vector<Token>& out, std::u32string_view text) {
     if (!out.empty() && out.back().literal) {
@@ -203,7 +207,8 @@ std::vector<Token> Tokens(std::u32string_view s) {
                 // Calc's day-of-week names: NN short, NNN and NNNN long.
                 run = n == 2 ? U"ddd" : U"dddd";
             }
-            if (std::u32string_view(U"ymdhsaegbq").find(l) != std::u32string_view::npos || l == 'n') {
+            if (std::u32string_view(U"ymdhsaegbq").find(l) != std::u32string_view::npos ||
+                l == 'n') {
                 AddCode(out, run);
             } else {
                 AddLiteral(out, s.substr(i, n));

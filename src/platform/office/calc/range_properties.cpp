@@ -17,9 +17,9 @@ css::uno::Sequence<rtl::OUString> PropertyNames(std::initializer_list<const char
     return list;
 }
 
-std::vector<std::optional<css::uno::Any>> ReadCellProperties(const Reference<css::uno::XInterface>& cells,
-                                                        bool singleCell,
-                                                        std::initializer_list<const char*> names) {
+std::vector<std::optional<css::uno::Any>> ReadCellProperties(
+    const Reference<css::uno::XInterface>& cells, bool singleCell,
+    std::initializer_list<const char*> names) {
     const css::uno::Sequence<rtl::OUString> list = PropertyNames(names);
 
     css::uno::Sequence<beans::PropertyState> states;
@@ -32,14 +32,15 @@ std::vector<std::optional<css::uno::Any>> ReadCellProperties(const Reference<css
 
     std::vector<std::optional<css::uno::Any>> result;
     for (sal_Int32 i = 0; i < values.getLength(); ++i) {
-        const bool mixed = i < states.getLength() && states[i] == beans::PropertyState_AMBIGUOUS_VALUE;
+        const bool mixed =
+            i < states.getLength() && states[i] == beans::PropertyState_AMBIGUOUS_VALUE;
         result.push_back(mixed ? std::nullopt : std::optional<css::uno::Any>(values[i]));
     }
     return result;
 }
 
-std::optional<css::uno::Any> ReadCellProperty(const Reference<css::uno::XInterface>& cells, bool singleCell,
-                                         const char* name) {
+std::optional<css::uno::Any> ReadCellProperty(const Reference<css::uno::XInterface>& cells,
+                                              bool singleCell, const char* name) {
     return ReadCellProperties(cells, singleCell, {name}).front();
 }
 

@@ -4,15 +4,14 @@
 // a value shared by all cells from a mixed one (Calc gives its default for a
 // mixed property, not the first cell's value).
 
-#include <initializer_list>
-#include <optional>
-#include <vector>
-
 #include <com/sun/star/uno/Any.hxx>
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/Sequence.hxx>
-#include <rtl/ustring.hxx>
 #include <com/sun/star/uno/XInterface.hpp>
+#include <initializer_list>
+#include <optional>
+#include <rtl/ustring.hxx>
+#include <vector>
 
 namespace office::calc {
 

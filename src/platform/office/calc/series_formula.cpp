@@ -126,7 +126,8 @@ std::string ExcelChartRange(const std::string& calcRange) {
 
 std::string SeriesFormula(const std::string& name, const std::string& categories,
                           const std::string& values, int order, const std::string& sizes) {
-    std::string f = "=SERIES(" + name + "," + categories + "," + values + "," + std::to_string(order);
+    std::string f =
+        "=SERIES(" + name + "," + categories + "," + values + "," + std::to_string(order);
     if (!sizes.empty()) f += "," + sizes;
     return f + ")";
 }

@@ -20,22 +20,26 @@ inline std::string Head() {
 }
 
 inline std::string Str(const std::string& style, const std::string& text) {
-    return "<table:table-cell" + (style.empty() ? std::string() : " table:style-name=\"" + style + "\"") +
+    return "<table:table-cell" +
+           (style.empty() ? std::string() : " table:style-name=\"" + style + "\"") +
            " office:value-type=\"string\"><text:p>" + text + "</text:p></table:table-cell>";
 }
 
 inline std::string Num(const std::string& style, const std::string& value) {
-    return "<table:table-cell" + (style.empty() ? std::string() : " table:style-name=\"" + style + "\"") +
+    return "<table:table-cell" +
+           (style.empty() ? std::string() : " table:style-name=\"" + style + "\"") +
            " office:value-type=\"float\" office:value=\"" + value + "\"/>";
 }
 
 inline std::string Empty(const std::string& style = "") {
-    return "<table:table-cell" + (style.empty() ? std::string() : " table:style-name=\"" + style + "\"") + "/>";
+    return "<table:table-cell" +
+           (style.empty() ? std::string() : " table:style-name=\"" + style + "\"") + "/>";
 }
 
 inline std::string Row(const std::string& cells, const std::string& style = "") {
-    return "<table:table-row" + (style.empty() ? std::string() : " table:style-name=\"" + style + "\"") + ">" +
-           cells + "</table:table-row>\n";
+    return "<table:table-row" +
+           (style.empty() ? std::string() : " table:style-name=\"" + style + "\"") + ">" + cells +
+           "</table:table-row>\n";
 }
 
 // Fonts (column A), borders (columns C and E:F), fills (column H) on the sheet
@@ -43,7 +47,8 @@ inline std::string Row(const std::string& cells, const std::string& style = "") 
 inline std::string Cells() {
     auto border = [](const char* name, const char* spec, const char* extra = "") {
         return std::string("<style:style style:name=\"") + name +
-               "\" style:family=\"table-cell\" style:parent-style-name=\"Default\"><style:table-cell-properties fo:border=\"" +
+               "\" style:family=\"table-cell\" "
+               "style:parent-style-name=\"Default\"><style:table-cell-properties fo:border=\"" +
                spec + "\" " + extra + "/></style:style>\n";
     };
     std::string s = Head() + R"FODS( <office:automatic-styles>
@@ -66,9 +71,11 @@ inline std::string Cells() {
     s += border("b17", "1.76pt dash-dot #000000");
     s += border("b19", "0.74pt dash-dot-dot #000000");
     s += border("b21", "1.76pt dash-dot-dot #000000");
-    s += border("b23", "2.49pt double-thin #000000", "style:border-line-width=\"0.0071in 0.0209in 0.0071in\"");
+    s += border("b23", "2.49pt double-thin #000000",
+                "style:border-line-width=\"0.0071in 0.0209in 0.0071in\"");
     s += border("b25", "1.76pt dotted #000000");
-    s += R"FODS(  <style:style style:name="b27" style:family="table-cell" style:parent-style-name="Default"><style:table-cell-properties fo:border-top="2.49pt solid #ff0000" fo:border-bottom="0.74pt solid #0000ff" fo:border-left="none" fo:border-right="0.74pt dashed #000000"/></style:style>
+    s +=
+        R"FODS(  <style:style style:name="b27" style:family="table-cell" style:parent-style-name="Default"><style:table-cell-properties fo:border-top="2.49pt solid #ff0000" fo:border-bottom="0.74pt solid #0000ff" fo:border-left="none" fo:border-right="0.74pt dashed #000000"/></style:style>
   <style:style style:name="b29" style:family="table-cell" style:parent-style-name="Default"><style:table-cell-properties style:diagonal-tl-br="0.74pt solid #000000"/></style:style>
   <style:style style:name="thin" style:family="table-cell" style:parent-style-name="Default"><style:table-cell-properties fo:border="0.74pt solid #000000"/></style:style>
   <style:style style:name="top" style:family="table-cell" style:parent-style-name="Default"><style:table-cell-properties fo:border-top="0.74pt solid #000000"/></style:style>
@@ -77,13 +84,15 @@ inline std::string Cells() {
  </office:automatic-styles>
  <office:body><office:spreadsheet><table:table table:name="格式">
 )FODS";
-    // Column letters:   A           B        C            D        E             F             G        H
+    // Column letters:   A           B        C            D        E             F             G H
     const std::string c = Empty();
-    s += Row(Str("f1", "Hello") + c + Str("b1", "b") + c + Str("thin", "e") + Str("thin", "f") + c + Str("yellow", "h"));
+    s += Row(Str("f1", "Hello") + c + Str("b1", "b") + c + Str("thin", "e") + Str("thin", "f") + c +
+             Str("yellow", "h"));
     s += Row(Str("f2", "考生") + c + c + c + Str("thin", "e") + Str("thin", "f") + c + Empty());
     s += Row(Num("f3", "12345.5") + c + Str("b3", "b") + c + c + c + c + Str("sky", "h"));
     s += Row(Str("", "plain") + c + c + c + Str("top", "e") + Str("", "f"));
-    s += Row(Str("f5", "x") + c + Str("b5", "b") + c + Str("", "e") + Str("", "f") + c + Str("yellow", "h"));
+    s += Row(Str("f5", "x") + c + Str("b5", "b") + c + Str("", "e") + Str("", "f") + c +
+             Str("yellow", "h"));
     s += Row(Str("f6", "y") + c + c + c + c + c + c + Str("yellow", "h"));
     s += Row(Str("f5", "同") + c + Str("b7", "b"));
     s += Row(Str("f5", "同"));
@@ -158,28 +167,39 @@ inline std::string Formats() {
     const std::string c = Empty();
     // A: values, B: formulas, C: constants, D: number formats, E/F: alignment,
     // G:H merged, I next to it, J: rotation, K: wrapping.
-    s += Row(Num("", "10") + f("of:=SUM([.A1:.A3])") + Num("", "42") + Num("d1", "1234.5") + Str("left", "l") +
-             Str("vtop", "t") +
-             "<table:table-cell table:number-columns-spanned=\"2\" table:number-rows-spanned=\"2\" office:value-type=\"string\"><text:p>合并</text:p></table:table-cell><table:covered-table-cell/>" +
+    s += Row(Num("", "10") + f("of:=SUM([.A1:.A3])") + Num("", "42") + Num("d1", "1234.5") +
+             Str("left", "l") + Str("vtop", "t") +
+             "<table:table-cell table:number-columns-spanned=\"2\" table:number-rows-spanned=\"2\" "
+             "office:value-type=\"string\"><text:p>合并</text:p></"
+             "table:table-cell><table:covered-table-cell/>" +
              Str("", "i") + Str("up", "u") + Str("wrap", "一段很长的文字"));
-    s += Row(Num("", "20") + f("of:=IF([.A1]&gt;1;&quot;大&quot;;&quot;小&quot;)") + Str("", "text") +
-             "<table:table-cell table:style-name=\"d2\" office:value-type=\"date\" office:date-value=\"2023-03-15\"/>" +
-             Str("center", "c") + Str("vmiddle", "m") + "<table:covered-table-cell/><table:covered-table-cell/>" +
-             Str("", "i") + Str("r45", "a") + Str("", "k"));
+    s += Row(Num("", "20") + f("of:=IF([.A1]&gt;1;&quot;大&quot;;&quot;小&quot;)") +
+             Str("", "text") +
+             "<table:table-cell table:style-name=\"d2\" office:value-type=\"date\" "
+             "office:date-value=\"2023-03-15\"/>" +
+             Str("center", "c") + Str("vmiddle", "m") +
+             "<table:covered-table-cell/><table:covered-table-cell/>" + Str("", "i") +
+             Str("r45", "a") + Str("", "k"));
     s += Row(Num("", "30") + f("of:=ROUND(AVERAGE([.A1:.A3]);2)") + c +
-             "<table:table-cell table:style-name=\"d3\" office:value-type=\"date\" office:date-value=\"2023-03-15\"/>" +
+             "<table:table-cell table:style-name=\"d3\" office:value-type=\"date\" "
+             "office:date-value=\"2023-03-15\"/>" +
              Str("right", "r") + Str("vbottom", "b") + c + c + c + Str("r315", "a"));
     s += Row(c + f("of:=RANK([.A1];[.$A$1:.$A$3])") + Num("", "3.5") +
-             "<table:table-cell table:style-name=\"d4\" office:value-type=\"percentage\" office:value=\"0.256\"/>" +
+             "<table:table-cell table:style-name=\"d4\" office:value-type=\"percentage\" "
+             "office:value=\"0.256\"/>" +
              Str("justify", "j") + Str("", "d") + c + c + c + Str("stacked", "s"));
-    s += Row(c + f("of:=[$'成绩 表'.B2]*2") + c + Num("", "1234.5") + Str("fill", "*") + Str("vjustify", "j") + c + c +
-             c + Str("", "h"));
+    s += Row(c + f("of:=[$'成绩 表'.B2]*2") + c + Num("", "1234.5") + Str("fill", "*") +
+             Str("vjustify", "j") + c + c + c + Str("", "h"));
     s += Row(c + f("of:=IF(TRUE();FALSE();1)") + c +
-             "<table:table-cell table:style-name=\"d7\" office:value-type=\"string\"><text:p>0012</text:p></table:table-cell>" +
+             "<table:table-cell table:style-name=\"d7\" "
+             "office:value-type=\"string\"><text:p>0012</text:p></table:table-cell>" +
              Str("", "g") + Str("vdistributed", "v") + c + c + c + Str("down", "d"));
-    s += Row(c + f("of:=SUM([.A1:.A2]~[.A3])") + c + Num("d8", "1234.5") + Str("distributed", "分散"));
+    s += Row(c + f("of:=SUM([.A1:.A2]~[.A3])") + c + Num("d8", "1234.5") +
+             Str("distributed", "分散"));
     s += Row(c + f("of:=COUNTIF([.A1:.A3];&quot;&gt;15&quot;)") + c + Num("d9", "1234.5"));
-    s += Row(c + c + c + "<table:table-cell table:style-name=\"d10\" office:value-type=\"time\" office:time-value=\"PT13H05M09S\"/>");
+    s += Row(c + c + c +
+             "<table:table-cell table:style-name=\"d10\" office:value-type=\"time\" "
+             "office:time-value=\"PT13H05M09S\"/>");
     s += Row(c + c + c + Num("d11", "-2.5"), "ro30");
     s += Row(c, "ro20");
     s += Row(c);
@@ -195,30 +215,40 @@ inline std::string Formats() {
 
 // One embedded chart: class, plot-area and series chart properties, title,
 // axis titles, legend position ("" for none). Data: the sheet's A1:C4.
-inline std::string ChartFrame(const std::string& sheet, const std::string& cls, const std::string& plot,
-                              const std::string& series, const std::string& title, const std::string& xTitle,
-                              const std::string& yTitle, const std::string& legend, const std::string& seriesGraphic = "",
-                              const std::string& y = "2cm") {
+inline std::string ChartFrame(const std::string& sheet, const std::string& cls,
+                              const std::string& plot, const std::string& series,
+                              const std::string& title, const std::string& xTitle,
+                              const std::string& yTitle, const std::string& legend,
+                              const std::string& seriesGraphic = "", const std::string& y = "2cm") {
     auto t = [](const std::string& text) {
-        return text.empty() ? std::string() : "<chart:title><text:p>" + text + "</text:p></chart:title>";
+        return text.empty() ? std::string()
+                            : "<chart:title><text:p>" + text + "</text:p></chart:title>";
     };
     const std::string q = sheet.find(' ') == std::string::npos ? sheet : "'" + sheet + "'";
-    return R"(<draw:frame svg:width="8cm" svg:height="6cm" svg:x="5cm" svg:y=")" + y + R"("><draw:object>
+    return R"(<draw:frame svg:width="8cm" svg:height="6cm" svg:x="5cm" svg:y=")" + y +
+           R"("><draw:object>
 <office:document office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.chart">
 <office:automatic-styles>
-<style:style style:name="pa" style:family="chart"><style:chart-properties )" + plot + R"(/></style:style>
-<style:style style:name="se" style:family="chart"><style:chart-properties )" + series + R"(/><style:graphic-properties )" +
-           seriesGraphic + R"(/></style:style>
+<style:style style:name="pa" style:family="chart"><style:chart-properties )" +
+           plot + R"(/></style:style>
+<style:style style:name="se" style:family="chart"><style:chart-properties )" +
+           series + R"(/><style:graphic-properties )" + seriesGraphic + R"(/></style:style>
 </office:automatic-styles>
-<office:body><office:chart><chart:chart svg:width="8cm" svg:height="6cm" chart:class=")" + cls + R"(">)" + t(title) +
-           (legend.empty() ? std::string() : "<chart:legend chart:legend-position=\"" + legend + "\"/>") +
-           R"(<chart:plot-area chart:style-name="pa" table:cell-range-address=")" + q + ".A1:" + q + R"(.C4" chart:data-source-has-labels="both">
-<chart:axis chart:dimension="x" chart:name="primary-x"><chart:categories table:cell-range-address=")" + q + ".A2:" + q +
-           R"(.A4"/>)" + t(xTitle) + R"(</chart:axis>
-<chart:axis chart:dimension="y" chart:name="primary-y">)" + t(yTitle) + R"(</chart:axis>
-<chart:series chart:style-name="se" chart:values-cell-range-address=")" + q + ".B2:" + q + R"(.B4" chart:label-cell-address=")" + q +
+<office:body><office:chart><chart:chart svg:width="8cm" svg:height="6cm" chart:class=")" +
+           cls + R"(">)" + t(title) +
+           (legend.empty() ? std::string()
+                           : "<chart:legend chart:legend-position=\"" + legend + "\"/>") +
+           R"(<chart:plot-area chart:style-name="pa" table:cell-range-address=")" + q + ".A1:" + q +
+           R"(.C4" chart:data-source-has-labels="both">
+<chart:axis chart:dimension="x" chart:name="primary-x"><chart:categories table:cell-range-address=")" +
+           q + ".A2:" + q + R"(.A4"/>)" + t(xTitle) + R"(</chart:axis>
+<chart:axis chart:dimension="y" chart:name="primary-y">)" +
+           t(yTitle) + R"(</chart:axis>
+<chart:series chart:style-name="se" chart:values-cell-range-address=")" +
+           q + ".B2:" + q + R"(.B4" chart:label-cell-address=")" + q +
            R"(.B1"/>
-<chart:series chart:style-name="se" chart:values-cell-range-address=")" + q + ".C2:" + q + R"(.C4" chart:label-cell-address=")" + q +
+<chart:series chart:style-name="se" chart:values-cell-range-address=")" +
+           q + ".C2:" + q + R"(.C4" chart:label-cell-address=")" + q +
            R"(.C1"/>
 </chart:plot-area></chart:chart></office:chart></office:body></office:document>
 </draw:object></draw:frame>
@@ -226,8 +256,10 @@ inline std::string ChartFrame(const std::string& sheet, const std::string& cls, 
 }
 
 inline std::string ChartData() {
-    return Row(Empty() + Str("", "语文") + Str("", "数学")) + Row(Str("", "张三") + Num("", "80") + Num("", "90")) +
-           Row(Str("", "李四") + Num("", "70") + Num("", "85")) + Row(Str("", "王五") + Num("", "60") + Num("", "75"));
+    return Row(Empty() + Str("", "语文") + Str("", "数学")) +
+           Row(Str("", "张三") + Num("", "80") + Num("", "90")) +
+           Row(Str("", "李四") + Num("", "70") + Num("", "85")) +
+           Row(Str("", "王五") + Num("", "60") + Num("", "75"));
 }
 
 struct ChartCase {
@@ -264,23 +296,27 @@ inline std::string Charts() {
     std::string s = Head() + " <office:body><office:spreadsheet>\n";
     bool first = true;
     for (const ChartCase& c : kChartCases) {
-        const std::string legend = first ? "bottom" : std::string(c.sheet) == "bar" ? "top"
-                                                  : std::string(c.sheet) == "colpct" ? "start"
-                                                  : std::string(c.sheet) == "col3d"  ? ""
-                                                                                     : "end";
+        const std::string legend = first                              ? "bottom"
+                                   : std::string(c.sheet) == "bar"    ? "top"
+                                   : std::string(c.sheet) == "colpct" ? "start"
+                                   : std::string(c.sheet) == "col3d"  ? ""
+                                                                      : "end";
         s += std::string("<table:table table:name=\"") + c.sheet + "\"><table:shapes>" +
-             ChartFrame(c.sheet, c.cls, c.plot, c.series, first ? "成绩图" : std::string(c.sheet) == "pie" ? "饼图" : "",
+             ChartFrame(c.sheet, c.cls, c.plot, c.series,
+                        first                           ? "成绩图"
+                        : std::string(c.sheet) == "pie" ? "饼图"
+                                                        : "",
                         first ? "姓名" : "", first ? "分数" : "", legend, c.graphic) +
              "</table:shapes>" + ChartData() + "</table:table>\n";
         first = false;
     }
     s += "<table:table table:name=\"two\"><table:shapes>" +
          ChartFrame("two", "chart:line", "", "", "", "", "", "end", "", "1cm") +
-         ChartFrame("two", "chart:bar", "", "", "第二个", "", "", "end", "", "8cm") + "</table:shapes>" + ChartData() +
-         "</table:table>\n";
+         ChartFrame("two", "chart:bar", "", "", "第二个", "", "", "end", "", "8cm") +
+         "</table:shapes>" + ChartData() + "</table:table>\n";
     s += "<table:table table:name=\"My Sheet\"><table:shapes>" +
-         ChartFrame("My Sheet", "chart:bar", "", "", "", "", "", "end") + "</table:shapes>" + ChartData() +
-         "</table:table>\n";
+         ChartFrame("My Sheet", "chart:bar", "", "", "", "", "", "end") + "</table:shapes>" +
+         ChartData() + "</table:table>\n";
     s += "<table:table table:name=\"none\">" + ChartData() + "</table:table>\n";
     s += "</office:spreadsheet></office:body>\n</office:document>\n";
     return s;

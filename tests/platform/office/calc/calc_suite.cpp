@@ -52,10 +52,10 @@ void CalcTest::SetUpTestSuite() {
     // (or the examinee's own save) would.
     const std::filesystem::path profile = tmp_->path() / "convert-profile";
     const std::filesystem::path fonts = office::uno::WriteFontConfig(profile, Aliases());
-    const std::string cmd = "FONTCONFIG_FILE=" + fonts.string() +
-                            " timeout 180 soffice -env:UserInstallation=file://" + profile.string() +
-                            " --headless --norestore --convert-to xls --outdir " + tmp_->path().string() +
-                            sources + " >" + (tmp_->path() / "convert.log").string() + " 2>&1";
+    const std::string cmd =
+        "FONTCONFIG_FILE=" + fonts.string() + " timeout 180 soffice -env:UserInstallation=file://" +
+        profile.string() + " --headless --norestore --convert-to xls --outdir " +
+        tmp_->path().string() + sources + " >" + (tmp_->path() / "convert.log").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     office::calc::RegisterExcelModel();
@@ -87,7 +87,9 @@ void CalcTest::TearDownTestSuite() {
     tmp_.reset();
 }
 
-std::filesystem::path CalcTest::Xls(const std::string& name) { return tmp_->path() / (name + ".xls"); }
+std::filesystem::path CalcTest::Xls(const std::string& name) {
+    return tmp_->path() / (name + ".xls");
+}
 
 std::filesystem::path CalcTest::Copy(const std::filesystem::path& from, const std::string& name) {
     const std::filesystem::path to = tmp_->path() / name;
@@ -135,8 +137,10 @@ Variant CalcTest::Walk(const Variant& from, const std::string& path) {
         if (open != std::string::npos) {
             const std::string arg = step.substr(open + 1, step.size() - open - 2);
             step = step.substr(0, open);
-            const bool number = !arg.empty() && arg.find_first_not_of("-0123456789") == std::string::npos;
-            Variant a = number ? Variant::int32(std::stoi(arg)) : Variant::text(text::Utf8ToGbk(arg));
+            const bool number =
+                !arg.empty() && arg.find_first_not_of("-0123456789") == std::string::npos;
+            Variant a =
+                number ? Variant::int32(std::stoi(arg)) : Variant::text(text::Utf8ToGbk(arg));
             args.push_back(a);
             if (step == "Range") args.push_back(a);
         }
@@ -152,4 +156,6 @@ std::string CalcTest::Read(const Variant& from, const std::string& path) {
     return text::GbkToUtf8(office::VarToStr(v));
 }
 
-std::string CalcTest::Kind(const Variant& from, const std::string& path) { return Walk(from, path).kindName(); }
+std::string CalcTest::Kind(const Variant& from, const std::string& path) {
+    return Walk(from, path).kindName();
+}

@@ -97,8 +97,10 @@ TEST_F(CellFamilies, FontMatchesTheFileRecords) {
         SCOPED_TRACE(cell);
         const XlsFont& f = file.cellFont(s, row, 0);
         EXPECT_EQ(Read(sheet_, "Range(" + cell + ").Font.Name"), f.name);
-        EXPECT_EQ(Read(sheet_, "Range(" + cell + ").Font.Size"), office::FormatGeneral(f.heightTwips / 20.0));
-        EXPECT_EQ(Read(sheet_, "Range(" + cell + ").Font.Bold"), f.weight >= 700 ? "True" : "False");
+        EXPECT_EQ(Read(sheet_, "Range(" + cell + ").Font.Size"),
+                  office::FormatGeneral(f.heightTwips / 20.0));
+        EXPECT_EQ(Read(sheet_, "Range(" + cell + ").Font.Bold"),
+                  f.weight >= 700 ? "True" : "False");
         EXPECT_EQ(Read(sheet_, "Range(" + cell + ").Font.Italic"), f.italic ? "True" : "False");
     }
 }

@@ -38,10 +38,10 @@ TEST_F(ChartFamily, TitlesAxesSeriesLegend) {
         {"ChartObjects(1).Chart.Axes(2).HasTitle", "True", "Boolean"},
         {"ChartObjects(1).Chart.Axes(2).AxisTitle.Caption", "分数", "String"},
         {"ChartObjects(1).Chart.SeriesCollection.Count", "2", "Long"},
-        {"ChartObjects(1).Chart.SeriesCollection(1).Formula", "=SERIES(col!$B$1,col!$A$2:$A$4,col!$B$2:$B$4,1)",
-         "String"},
-        {"ChartObjects(1).Chart.SeriesCollection(2).Formula", "=SERIES(col!$C$1,col!$A$2:$A$4,col!$C$2:$C$4,2)",
-         "String"},
+        {"ChartObjects(1).Chart.SeriesCollection(1).Formula",
+         "=SERIES(col!$B$1,col!$A$2:$A$4,col!$B$2:$B$4,1)", "String"},
+        {"ChartObjects(1).Chart.SeriesCollection(2).Formula",
+         "=SERIES(col!$C$1,col!$A$2:$A$4,col!$C$2:$C$4,2)", "String"},
         {"ChartObjects(1).Chart.SeriesCollection(1).Name", "语文", "String"},
         {"ChartObjects(1).Chart.HasLegend", "True", "Boolean"},
         {"ChartObjects(1).Chart.Legend.Position", "-4107", "Long"},
@@ -59,7 +59,8 @@ TEST_F(ChartFamily, TitlesAxesSeriesLegend) {
     EXPECT_EQ(Read(Sheet("line"), "ChartObjects(1).Chart.HasTitle"), "False");
     EXPECT_THROW(Walk(Sheet("line"), "ChartObjects(1).Chart.ChartTitle.Caption"), AutomationError);
     EXPECT_EQ(Read(Sheet("line"), "ChartObjects(1).Chart.Axes(1).HasTitle"), "False");
-    EXPECT_THROW(Walk(Sheet("line"), "ChartObjects(1).Chart.Axes(2).AxisTitle.Caption"), AutomationError);
+    EXPECT_THROW(Walk(Sheet("line"), "ChartObjects(1).Chart.Axes(2).AxisTitle.Caption"),
+                 AutomationError);
     EXPECT_EQ(Read(Sheet("col3d"), "ChartObjects(1).Chart.HasLegend"), "False");
     EXPECT_THROW(Walk(Sheet("col3d"), "ChartObjects(1).Chart.Legend.Position"), AutomationError);
     // Pie charts have no axes; a chart has no fourth axis.
@@ -82,10 +83,10 @@ TEST_F(ChartFamily, TitlesAxesSeriesLegend) {
 
 TEST_F(ChartFamily, ChartTypes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"col", "51"},        {"colstack", "52"},   {"colpct", "53"},   {"bar", "57"},
-        {"col3d", "54"},      {"line", "4"},        {"linesym", "65"},  {"linestack", "63"},
-        {"pie", "5"},         {"pie3d", "-4102"},   {"ring", "-4120"},  {"area", "1"},
-        {"areastack", "76"},  {"scatter", "-4169"}, {"scatterline", "74"}, {"radar", "-4151"},
+        {"col", "51"},         {"colstack", "52"},   {"colpct", "53"},      {"bar", "57"},
+        {"col3d", "54"},       {"line", "4"},        {"linesym", "65"},     {"linestack", "63"},
+        {"pie", "5"},          {"pie3d", "-4102"},   {"ring", "-4120"},     {"area", "1"},
+        {"areastack", "76"},   {"scatter", "-4169"}, {"scatterline", "74"}, {"radar", "-4151"},
         {"filledradar", "82"},
     };
     for (const auto& [sheet, code] : cases) {

@@ -28,20 +28,30 @@ TEST(ExcelCodes, BorderLinesFollowTheXlsExport) {
         int style, outer, inner;
         XlsLine line;
     } cases[] = {
-        {0, 2, 0, XlsLine::Hair},          {0, 25, 0, XlsLine::Hair},
-        {0, 26, 0, XlsLine::Thin},         {0, 60, 0, XlsLine::Thin},
-        {0, 61, 0, XlsLine::Medium},       {0, 87, 0, XlsLine::Medium},
-        {0, 88, 0, XlsLine::Thick},        {0, 141, 0, XlsLine::Thick},
-        {1, 26, 0, XlsLine::Dotted},       {1, 62, 0, XlsLine::MediumSlantDashDot},
-        {2, 2, 0, XlsLine::Dotted},        {2, 26, 0, XlsLine::Dashed},
-        {2, 62, 0, XlsLine::MediumDashed}, {14, 26, 0, XlsLine::Dashed},
+        {0, 2, 0, XlsLine::Hair},
+        {0, 25, 0, XlsLine::Hair},
+        {0, 26, 0, XlsLine::Thin},
+        {0, 60, 0, XlsLine::Thin},
+        {0, 61, 0, XlsLine::Medium},
+        {0, 87, 0, XlsLine::Medium},
+        {0, 88, 0, XlsLine::Thick},
+        {0, 141, 0, XlsLine::Thick},
+        {1, 26, 0, XlsLine::Dotted},
+        {1, 62, 0, XlsLine::MediumSlantDashDot},
+        {2, 2, 0, XlsLine::Dotted},
+        {2, 26, 0, XlsLine::Dashed},
+        {2, 62, 0, XlsLine::MediumDashed},
+        {14, 26, 0, XlsLine::Dashed},
         {14, 62, 0, XlsLine::MediumSlantDashDot},
-        {16, 2, 0, XlsLine::Dashed},       {16, 26, 0, XlsLine::ThinDashDot},
+        {16, 2, 0, XlsLine::Dashed},
+        {16, 26, 0, XlsLine::ThinDashDot},
         {16, 62, 0, XlsLine::MediumDashDot},
         {17, 26, 0, XlsLine::ThinDashDotDot},
         {17, 62, 0, XlsLine::MediumDashDotDot},
-        {15, 18, 18, XlsLine::Double},     {3, 18, 18, XlsLine::Hair},
-        {3, 53, 53, XlsLine::Thin},        {0x7FFF, 26, 0, XlsLine::None},
+        {15, 18, 18, XlsLine::Double},
+        {3, 18, 18, XlsLine::Hair},
+        {3, 53, 53, XlsLine::Thin},
+        {0x7FFF, 26, 0, XlsLine::None},
         {0, 0, 0, XlsLine::None},
     };
     for (const Case& c : cases) {
@@ -55,13 +65,20 @@ TEST(ExcelCodes, XlsLinesGiveExcelStyleAndWeight) {
         XlsLine line;
         int style, weight;
     } cases[] = {
-        {XlsLine::None, -4142, 2},          {XlsLine::Thin, 1, 2},
-        {XlsLine::Medium, 1, -4138},        {XlsLine::Dashed, -4115, 2},
-        {XlsLine::Dotted, -4118, 2},        {XlsLine::Thick, 1, 4},
-        {XlsLine::Double, -4119, 4},        {XlsLine::Hair, 1, 1},
-        {XlsLine::MediumDashed, -4115, -4138}, {XlsLine::ThinDashDot, 4, 2},
-        {XlsLine::MediumDashDot, 4, -4138}, {XlsLine::ThinDashDotDot, 5, 2},
-        {XlsLine::MediumDashDotDot, 5, -4138}, {XlsLine::MediumSlantDashDot, 13, -4138},
+        {XlsLine::None, -4142, 2},
+        {XlsLine::Thin, 1, 2},
+        {XlsLine::Medium, 1, -4138},
+        {XlsLine::Dashed, -4115, 2},
+        {XlsLine::Dotted, -4118, 2},
+        {XlsLine::Thick, 1, 4},
+        {XlsLine::Double, -4119, 4},
+        {XlsLine::Hair, 1, 1},
+        {XlsLine::MediumDashed, -4115, -4138},
+        {XlsLine::ThinDashDot, 4, 2},
+        {XlsLine::MediumDashDot, 4, -4138},
+        {XlsLine::ThinDashDotDot, 5, 2},
+        {XlsLine::MediumDashDotDot, 5, -4138},
+        {XlsLine::MediumSlantDashDot, 13, -4138},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.line));
@@ -266,16 +283,17 @@ TEST(CellScript, LeadingScriptDecidesTheFont) {
         const char16_t* text;
         Script script;
     } cases[] = {
-        {u"张三", Script::Asian},     {u"Abc张", Script::Latin},   {u"2024年", Script::Latin},
-        {u"-中文", Script::Latin},    {u"1a中", Script::Latin},    {u" 中文", Script::Asian},
-        {u"（中文）", Script::Asian}, {u"。中文", Script::Asian},  {u"、abc", Script::Asian},
-        {u"Ｍａｘ", Script::Asian},   {u"“中”", Script::Asian},    {u"①中", Script::Asian},
-        {u"ー中", Script::Asian},     {u"カ", Script::Asian},      {u"12", Script::Latin},
-        {u"", Script::Latin},         {u"  ", Script::Latin},      {u"שלום", Script::Complex},
+        {u"张三", Script::Asian},     {u"Abc张", Script::Latin},  {u"2024年", Script::Latin},
+        {u"-中文", Script::Latin},    {u"1a中", Script::Latin},   {u" 中文", Script::Asian},
+        {u"（中文）", Script::Asian}, {u"。中文", Script::Asian}, {u"、abc", Script::Asian},
+        {u"Ｍａｘ", Script::Asian},   {u"“中”", Script::Asian},   {u"①中", Script::Asian},
+        {u"ー中", Script::Asian},     {u"カ", Script::Asian},     {u"12", Script::Latin},
+        {u"", Script::Latin},         {u"  ", Script::Latin},     {u"שלום", Script::Complex},
         {u"Привет", Script::Latin},   {u"𠮟", Script::Asian},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)).size());
+        SCOPED_TRACE(
+            std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)).size());
         EXPECT_EQ(LeadingScript(c.text), c.script);
     }
 }

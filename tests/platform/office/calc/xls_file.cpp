@@ -43,7 +43,8 @@ std::string Chars(const std::string& b, size_t at, size_t count, bool wide) {
 
 // The Workbook stream of a compound file.
 std::string WorkbookStream(const std::string& f) {
-    if (f.size() < 512 || U32(f, 0) != 0xE011CFD0u) throw std::runtime_error("xls: no compound file");
+    if (f.size() < 512 || U32(f, 0) != 0xE011CFD0u)
+        throw std::runtime_error("xls: no compound file");
     const size_t sector = size_t(1) << U16(f, 0x1E);
     const size_t miniSector = size_t(1) << U16(f, 0x20);
     const std::uint32_t fatSectors = U32(f, 0x2C), firstDir = U32(f, 0x30);
@@ -52,7 +53,8 @@ std::string WorkbookStream(const std::string& f) {
     auto at = [&](std::uint32_t s) { return (static_cast<size_t>(s) + 1) * sector; };
 
     std::vector<std::uint32_t> fatList;
-    for (int i = 0; i < 109 && fatList.size() < fatSectors; ++i) fatList.push_back(U32(f, 0x4C + 4 * i));
+    for (int i = 0; i < 109 && fatList.size() < fatSectors; ++i)
+        fatList.push_back(U32(f, 0x4C + 4 * i));
     while (fatList.size() < fatSectors && difat < 0xFFFFFFFA) {
         for (size_t i = 0; i + 1 < sector / 4 && fatList.size() < fatSectors; ++i) {
             fatList.push_back(U32(f, at(difat) + 4 * i));
@@ -81,7 +83,8 @@ std::string WorkbookStream(const std::string& f) {
         // A small stream lives in the mini stream.
         const std::string miniFatData = chain(firstMiniFat);
         std::string data;
-        for (std::uint32_t s = start; s < 0xFFFFFFFA && data.size() < size; s = U32(miniFatData, 4 * s)) {
+        for (std::uint32_t s = start; s < 0xFFFFFFFA && data.size() < size;
+             s = U32(miniFatData, 4 * s)) {
             data.append(root, s * miniSector, miniSector);
         }
         return data.substr(0, size);
@@ -125,7 +128,8 @@ XlsFile ReadXls(const std::filesystem::path& file) {
                 x.xfs.push_back({U16(r, 0), U16(r, 2)});
                 break;
             case 0x0085:  // BOUNDSHEET
-                sheetStarts.push_back({U32(r, 0), Chars(r, 8, static_cast<std::uint8_t>(r.at(6)), r.at(7) & 1)});
+                sheetStarts.push_back(
+                    {U32(r, 0), Chars(r, 8, static_cast<std::uint8_t>(r.at(6)), r.at(7) & 1)});
                 x.sheets.reserve(sheetStarts.size());
                 break;
             default:

@@ -19,19 +19,19 @@ struct XlsFont {
 };
 
 struct XlsSheet {
-    std::string name;  // UTF-8
-    std::optional<int> defColWidth;    // DEFCOLWIDTH, characters
-    std::optional<int> standardWidth;  // STANDARDWIDTH, 1/256 character
+    std::string name;                     // UTF-8
+    std::optional<int> defColWidth;       // DEFCOLWIDTH, characters
+    std::optional<int> standardWidth;     // STANDARDWIDTH, 1/256 character
     std::optional<int> defaultRowHeight;  // DEFAULTROWHEIGHT, twips
     // COLINFO: first column -> (last column, width in 1/256 character).
     std::map<int, std::pair<int, int>> columns;
-    std::map<int, int> rowHeights;  // ROW: row -> twips
+    std::map<int, int> rowHeights;              // ROW: row -> twips
     std::map<std::pair<int, int>, int> cellXf;  // (row, column) -> XF index
 };
 
 struct XlsFile {
-    std::vector<XlsFont> fonts;       // in record order; index 4 is skipped by BIFF
-    std::map<int, std::string> formats;  // FORMAT: number -> code (UTF-8)
+    std::vector<XlsFont> fonts;            // in record order; index 4 is skipped by BIFF
+    std::map<int, std::string> formats;    // FORMAT: number -> code (UTF-8)
     std::vector<std::pair<int, int>> xfs;  // XF: (font index, format number)
     std::vector<XlsSheet> sheets;
 
