@@ -15,7 +15,8 @@ void OpenFolder(const std::filesystem::path& folder) {
     }
     // Absolute, so that a name beginning with "-" is never taken for an option.
     const QString path = QString::fromStdString(std::filesystem::absolute(folder).string());
-    if (!QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{path})) {
+    // The file manager starts in the folder itself, as the examinee expects.
+    if (!QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{path}, path)) {
         throw FileError("cannot open the folder " + folder.string() +
                         ": xdg-open could not be started (is xdg-utils installed?)");
     }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Puts a stand-in xdg-open first on PATH that writes its arguments, one a line,
-// to a file; restores PATH afterwards.
+// and then its working folder to a file; restores PATH afterwards.
 class OpenFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,7 +24,7 @@ protected:
         shell::CreateFolder(tmp / "bin");
         shell::WriteFileBytes(
             tmp / "bin" / "xdg-open",
-            "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + (tmp / "args.part").string() +
+            "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" \"$(pwd)\" > '" + (tmp / "args.part").string() +
                 "'\nmv '" + (tmp / "args.part").string() + "' '" + (tmp / "args").string() + "'\n");
         fs::permissions(tmp / "bin" / "xdg-open", fs::perms::owner_all);
         setenv("PATH", ((tmp / "bin").string() + ":" + oldPath).c_str(), 1);
@@ -47,7 +47,8 @@ TEST_F(OpenFolderTest, PassesTheFolderAsOneArgumentWithoutAShell) {
     const fs::path folder = tmp / "a b; touch injected $(touch injected2) 'q\"";
     shell::CreateFolder(folder);
     shell::OpenFolder(folder);
-    EXPECT_EQ(waitForArgs(), "1\n" + folder.string() + "\n");
+    // One argument, and the file manager starts in the folder itself.
+    EXPECT_EQ(waitForArgs(), "1\n" + folder.string() + "\n" + folder.string() + "\n");
     EXPECT_FALSE(fs::exists("injected"));
     EXPECT_FALSE(fs::exists(tmp / "injected2"));
 }
