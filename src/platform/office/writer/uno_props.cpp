@@ -50,6 +50,17 @@ Any GetValue(const Reference<css::uno::XInterface>& object, const char* name) {
     return set->getPropertyValue(rtl::OUString::createFromAscii(name));
 }
 
+Any OptionalValue(const Reference<css::uno::XInterface>& object, const char* name) {
+    Reference<css::beans::XPropertySet> set(object, UNO_QUERY);
+    if (!set.is()) return Any();
+    try {
+        return set->getPropertyValue(rtl::OUString::createFromAscii(name));
+    } catch (const css::uno::Exception&) {
+        // The bridge's exception types match only as UNO's base exception.
+        return Any();
+    }
+}
+
 bool HasProperty(const Reference<css::uno::XInterface>& object, const char* name) {
     Reference<css::beans::XPropertySet> set(object, UNO_QUERY);
     if (!set.is()) return false;

@@ -26,6 +26,9 @@ using css::uno::Reference;
 std::vector<Any> GetValues(const Reference<css::uno::XInterface>& object,
                            std::initializer_list<const char*> names);
 Any GetValue(const Reference<css::uno::XInterface>& object, const char* name);
+// The property's value, or void when the object has no such property (some
+// Writer objects list properties they then refuse).
+Any OptionalValue(const Reference<css::uno::XInterface>& object, const char* name);
 // Whether the object has a property of that name.
 bool HasProperty(const Reference<css::uno::XInterface>& object, const char* name);
 

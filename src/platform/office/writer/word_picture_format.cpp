@@ -29,10 +29,10 @@ WordPictureFormat::WordPictureFormat(std::shared_ptr<WordContext> context, Shape
 Variant WordPictureFormat::crop(Side side) {
     const auto c =
         AsStruct<css::text::GraphicCrop>(GetValue(info_.object, "GraphicCrop"), "the crop");
+    // Drawn pictures have no size of their own here: the crop is then taken
+    // as it stands.
     css::awt::Size original{0, 0};
-    if (HasProperty(info_.object, "ActualSize"))
-        original =
-            AsStruct<css::awt::Size>(GetValue(info_.object, "ActualSize"), "the picture's size");
+    OptionalValue(info_.object, "ActualSize") >>= original;
     switch (side) {
         case Side::Left:
             return Variant::single(CropPoints(c.Left, original.Width));

@@ -53,8 +53,8 @@ WordShape::Box WordShape::box() {
         const css::awt::Size size = shape->getSize();
         b.width = size.Width;
         b.height = size.Height;
-        if (info_.kind != ShapeKind::Line && HasProperty(s, "RotateAngle")) {
-            const std::int32_t angle = AsInt(GetValue(s, "RotateAngle"), "RotateAngle");
+        sal_Int32 angle = 0;
+        if (info_.kind != ShapeKind::Line && (OptionalValue(s, "RotateAngle") >>= angle)) {
             b.rotation = ((36000 - angle % 36000) % 36000) / 100.0;
         }
         if (b.rotation != 0) {
@@ -83,8 +83,8 @@ WordShape::Box WordShape::box() {
         b.width -= (w(0) + w(1)) / 2.0;
         b.height -= (w(2) + w(3)) / 2.0;
     }
-    if (info_.kind == ShapeKind::Picture && HasProperty(s, "GraphicRotation")) {
-        const std::int32_t r = AsInt(GetValue(s, "GraphicRotation"), "GraphicRotation");
+    sal_Int32 r = 0;
+    if (info_.kind == ShapeKind::Picture && (OptionalValue(s, "GraphicRotation") >>= r)) {
         b.rotation = ((3600 - r % 3600) % 3600) / 10.0;
     }
     return b;

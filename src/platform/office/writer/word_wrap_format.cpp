@@ -17,14 +17,16 @@ const MemberTable<WordWrapFormat>& WordWrapFormat::members() {
     using W = WordWrapFormat;
     static const MemberTable<W> table =
         MemberTable<W>()
-            .property("Type",
-                      [](W& w, const Args&) {
-                          const std::vector<Any> v =
-                              GetValues(w.info_.object, {"TextWrap", "Opaque", "SurroundContour"});
-                          return Variant::int32(WrapTypeCode(AsInt(v[0], "TextWrap"),
-                                                             AsBool(v[1], "Opaque"),
-                                                             AsBool(v[2], "SurroundContour")));
-                      })
+            .property(
+                "Type",
+                [](W& w, const Args&) {
+                    const std::vector<Any> v = GetValues(w.info_.object, {"TextWrap", "Opaque"});
+                    // Text frames have no contour to wrap along.
+                    const Any c = OptionalValue(w.info_.object, "SurroundContour");
+                    const bool contour = c.hasValue() && AsBool(c, "SurroundContour");
+                    return Variant::int32(
+                        WrapTypeCode(AsInt(v[0], "TextWrap"), AsBool(v[1], "Opaque"), contour));
+                })
             .property("Side",
                       [](W& w, const Args&) {
                           return Variant::int32(WrapSideCode(

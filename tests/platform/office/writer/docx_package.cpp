@@ -132,4 +132,31 @@ void WritePageNumberDocx(const std::filesystem::path& file) {
     WriteZip(file, parts);
 }
 
+void WriteBodyFrameDocx(const std::filesystem::path& file) {
+    const std::string w =
+        R"(xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")";
+    std::map<std::string, std::string> parts;
+    parts["[Content_Types].xml"] =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+        R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+        R"(<Default Extension="xml" ContentType="application/xml"/>)"
+        R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
+        R"(</Types>)";
+    parts["_rels/.rels"] =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
+        R"(</Relationships>)";
+    parts["word/document.xml"] =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document )" + w +
+        R"(><w:body><w:p><w:r><w:t>Before frame</w:t></w:r></w:p>)"
+        R"(<w:p><w:pPr><w:framePr w:w="2880" w:h="1440" w:hRule="exact" w:hSpace="180" w:wrap="around")"
+        R"( w:vAnchor="page" w:hAnchor="page" w:x="1440" w:y="2160"/></w:pPr>)"
+        R"(<w:r><w:t>框中文字FrameText</w:t></w:r></w:p><w:p><w:r><w:t>After frame</w:t></w:r></w:p>)"
+        R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440")"
+        R"( w:left="1800" w:header="851" w:footer="992" w:gutter="0"/></w:sectPr></w:body></w:document>)";
+    WriteZip(file, parts);
+}
+
 }  // namespace writer_test

@@ -18,4 +18,10 @@ void WriteZip(const std::filesystem::path& file, const std::map<std::string, std
 // its text; one body paragraph.
 void WritePageNumberDocx(const std::filesystem::path& file);
 
+// A body paragraph in a positioned frame 2 x 1 inches at 1 inch from the
+// page's left edge and 1.5 inches from its top, text wrapped around it 9
+// points away: Writer reads it as a text frame in the body, as it reads the
+// text boxes of Word's .doc files.
+void WriteBodyFrameDocx(const std::filesystem::path& file);
+
 }  // namespace writer_test

@@ -191,3 +191,26 @@ TEST(WriterShapes, WordArtTextEffect) {
     EXPECT_THROW(doc.get("Shapes").call("Item", {Variant::int32(1)}).get("TextEffect"),
                  AutomationError);
 }
+
+// A Writer text frame in the body, as Word's text boxes in .doc files come
+// (here made from a Word frame, which Writer cannot tell from a text box:
+// Word itself would not count a frame among its shapes).
+TEST(WriterShapes, TextFrameInTheBody) {
+    const Variant doc = WriterSession::Get().open("bodyframe");
+    EXPECT_EQ(Show(Path(doc, "Shapes.Count")), "Long 1");
+    CheckShape(doc, 1,
+               {{"Type", "Long 17"},
+                {"TextFrame.HasText", "Long -1"},
+                {"TextFrame.TextRange.Text", "String 框中文字FrameText"},
+                {"TextFrame.Orientation", "Long 1"},
+                {"Left", "Single 72"},
+                {"Top", "Single 108"},
+                {"RelativeHorizontalPosition", "Long 1"},
+                {"RelativeVerticalPosition", "Long 1"},
+                {"WrapFormat.Type", "Long 0"},
+                {"WrapFormat.DistanceLeft", "Single 9"}});
+    // Writer's frame is 1/50 mm narrower than Word's.
+    const Variant shape = doc.get("Shapes").call("Item", {Variant::int32(1)});
+    EXPECT_NEAR(shape.get("Width").asDouble(), 144.0, 0.06);
+    EXPECT_NEAR(shape.get("Height").asDouble(), 72.0, 0.06);
+}

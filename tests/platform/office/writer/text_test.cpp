@@ -100,6 +100,14 @@ TEST(WriterText, FindSearchesTheMainStoryInOrder) {
         return find.get("Found").asBool();
     };
 
+    // Word's text of the main story: paragraph marks, and a table cell and
+    // its row each ending with "\r\a".
+    EXPECT_EQ(
+        text::GbkToUtf8(doc.get("Content").get("Text").asText()),
+        "普通文字Plain 红色黑体ArialBold 后面\r斜体下划线ItalicUnder 和 加宽缩放Spaced\r"
+        "黄色底纹Shaded 双下划线DoubleNavy 波浪楷体 Words mode\rMixedBold repeat Repeat REPEAT\r"
+        "cell repeat\r\a\r\aafter repeat^ caret 1^2\r");
+
     const Variant range = doc.get("Content");
     const Variant find = range.get("Find");
     EXPECT_FALSE(execute(find, "HeaderOnly"));

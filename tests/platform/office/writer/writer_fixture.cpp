@@ -62,7 +62,8 @@ WriterSession::WriterSession() : impl_(std::make_unique<Impl>()) {
         inputs += " " + file.string();
     }
     WritePageNumberDocx(dir / "pagenumbers.docx");
-    inputs += " " + (dir / "pagenumbers.docx").string();
+    WriteBodyFrameDocx(dir / "bodyframe.docx");
+    inputs += " " + (dir / "pagenumbers.docx").string() + " " + (dir / "bodyframe.docx").string();
     // One separate soffice of its own profile turns every fixture into .doc.
     const std::string cmd = "timeout 180 soffice -env:UserInstallation=file://" +
                             (dir / "convert-profile").string() +
