@@ -1,13 +1,19 @@
 #include "platform/office/calc/excel_worksheet.h"
 
+#include <algorithm>
+#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+#include <cppuhelper/weakref.hxx>
+#include <vector>
 
 #include "platform/office/calc/a1_reference.h"
 #include "platform/office/calc/excel_chart_objects.h"
 #include "platform/office/calc/excel_codes.h"
 #include "platform/office/calc/excel_range.h"
+#include "platform/office/calc/xls_window.h"
 #include "platform/office/uno/uno_convert.h"
 #include "platform/text/gbk.h"
 
@@ -39,6 +45,29 @@ CellBlock BlockOf(CalcSheet& sheet, const Variant& v) {
     if (!block)
         throw AutomationError("Range: \"" + text::GbkToUtf8(a1) + "\" is no cell reference");
     return *block;
+}
+
+// True the first time it is asked for a workbook that was loaded hidden and
+// has not been changed since: the one moment its selected sheet is still the
+// file's. Each workbook is asked about once.
+bool FirstLookAfterHiddenLoad(CalcBook& book) {
+    static std::vector<css::uno::WeakReference<frame::XModel>> seen;
+    const Reference<frame::XModel>& model = book.model();
+    seen.erase(std::remove_if(seen.begin(), seen.end(),
+                              [](const css::uno::WeakReference<frame::XModel>& w) {
+                                  return !Reference<frame::XModel>(w).is();
+                              }),
+               seen.end());
+    for (const auto& w : seen) {
+        if (Reference<frame::XModel>(w) == model) return false;
+    }
+    seen.emplace_back(model);
+    bool hidden = false;
+    for (const beans::PropertyValue& arg : model->getArgs()) {
+        if (arg.Name == "Hidden") arg.Value >>= hidden;
+    }
+    Reference<util::XModifiable> modifiable(model, UNO_QUERY);
+    return hidden && !(modifiable.is() && modifiable->isModified());
 }
 
 }  // namespace
@@ -118,14 +147,22 @@ Variant WorksheetObject(const std::shared_ptr<CalcBook>& book,
 }
 
 Reference<sheet::XSpreadsheet> ActiveSheetOf(CalcBook& book) {
-    Reference<frame::XController> controller = book.model()->getCurrentController();
-    Reference<sheet::XSpreadsheetView> view(controller, UNO_QUERY);
-    if (view.is()) {
-        Reference<sheet::XSpreadsheet> active = view->getActiveSheet();
-        if (active.is()) return active;
-    }
     Reference<container::XIndexAccess> sheets = book.sheets();
     if (sheets->getCount() == 0) throw AutomationError("the workbook has no sheet");
+    Reference<frame::XController> controller = book.model()->getCurrentController();
+    Reference<sheet::XSpreadsheetView> view(controller, UNO_QUERY);
+    if (!view.is()) return Reference<sheet::XSpreadsheet>(sheets->getByIndex(0), UNO_QUERY_THROW);
+    if (FirstLookAfterHiddenLoad(book)) {
+        // Loaded without a window, LibreOffice shows the first sheet; Excel
+        // would show the one the file selects.
+        std::optional<std::int32_t> tab = XlsSelectedSheet(uno::NativePath(book.model()->getURL()));
+        if (tab && *tab > 0 && *tab < sheets->getCount()) {
+            view->setActiveSheet(
+                Reference<sheet::XSpreadsheet>(sheets->getByIndex(*tab), UNO_QUERY_THROW));
+        }
+    }
+    Reference<sheet::XSpreadsheet> active = view->getActiveSheet();
+    if (active.is()) return active;
     return Reference<sheet::XSpreadsheet>(sheets->getByIndex(0), UNO_QUERY_THROW);
 }
 

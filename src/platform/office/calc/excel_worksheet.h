@@ -36,7 +36,8 @@ Variant WorksheetObject(const std::shared_ptr<CalcBook>& book,
                         const css::uno::Reference<css::sheet::XSpreadsheet>& sheet);
 
 // The sheet shown in the workbook's window; the first sheet when it has no
-// window to ask.
+// window to ask. A workbook loaded hidden is first shown on the sheet its
+// .xls file selects, as Excel would open it.
 css::uno::Reference<css::sheet::XSpreadsheet> ActiveSheetOf(CalcBook& book);
 
 }  // namespace office::calc

@@ -78,6 +78,9 @@ void CalcTest::TearDownTestSuite() {
     session_.reset();
     // Whatever still serves this suite's pipe was started by it.
     for (pid_t pid : office::uno::PipeOwners(PipeName())) ::kill(pid, SIGKILL);
+    // A killed office leaves its pipe's socket file behind.
+    std::error_code ec;
+    std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + PipeName(), ec);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < until) {
         pid_t r = waitpid(-1, nullptr, WNOHANG);

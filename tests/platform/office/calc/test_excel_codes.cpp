@@ -10,6 +10,7 @@
 #include "platform/office/calc/formula_text.h"
 #include "platform/office/calc/number_format.h"
 #include "platform/office/calc/series_formula.h"
+#include "platform/office/calc/xls_window.h"
 #include "platform/office/variant.h"
 
 using namespace office::calc;
@@ -315,4 +316,18 @@ TEST(A1Reference, ParsesCellsBlocksColumnsAndRows) {
     EXPECT_EQ(A1Address({26, 1, 27, 9}), "$AA$2:$AB$10");
     EXPECT_EQ(ColumnLetters(701), "ZZ");
     EXPECT_EQ(ColumnLetters(702), "AAA");
+}
+
+TEST(XlsWindow, BadFilesGiveNothing) {
+    EXPECT_FALSE(XlsSelectedSheetOf(""));
+    EXPECT_FALSE(XlsSelectedSheetOf("not a compound file at all"));
+    // A compound-file header whose sectors lie beyond the end.
+    std::string header(512, '\0');
+    const unsigned char magic[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    for (int i = 0; i < 8; ++i) header[i] = static_cast<char>(magic[i]);
+    header[0x1E] = 9;   // 512-byte sectors
+    header[0x2C] = 1;   // one FAT sector ...
+    header[0x4C] = 40;  // ... at sector 40, which is not there
+    EXPECT_FALSE(XlsSelectedSheetOf(header));
+    EXPECT_FALSE(XlsSelectedSheet("/no/such/file.xls"));
 }

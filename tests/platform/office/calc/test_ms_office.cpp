@@ -9,7 +9,10 @@
 #include <cmath>
 
 #include "calc_suite.h"
+#include "grading/excel_grade.h"
+#include "grading/grade_info.h"
 #include "platform/office/calc/column_width.h"
+#include "platform/office/calc/xls_window.h"
 #include "platform/text/gbk.h"
 
 using office::Variant;
@@ -263,4 +266,28 @@ TEST_F(MsOffice, ComplexStyles) {
                         {"Range(I1).Interior.Color", "26112"},  // FF006600
                         {"Range(I1).Font.Color", "16711731"},   // FF3300FF
                     });
+}
+
+// xf_class.xls was saved with its second sheet selected (WINDOW1): Excel opens
+// it there, and so does the model, though LibreOffice itself shows the first
+// sheet of a workbook loaded without a window. A sheet activated afterwards
+// stays active.
+TEST_F(MsOffice, OpensOnTheSelectedSheet) {
+    EXPECT_EQ(office::calc::XlsSelectedSheet(dir_ / "xf_class.xls"), 1);
+    EXPECT_EQ(office::calc::XlsSelectedSheet(dir_ / "colwidth.xls"), 0);
+    const Variant book = Open(dir_ / "xf_class.xls");
+    EXPECT_EQ(Read(book, "ActiveSheet.Name"), "table2");
+    book.get("Worksheets", {Variant::int32(3)}).call("Activate");
+    EXPECT_EQ(Read(book, "ActiveSheet.Name"), "table3");
+    CloseAll();
+
+    // The grader opening the workbook itself grades that sheet.
+    TExcelGrade grader;
+    grader.SetFileName(text::Utf8ToGbk((dir_ / "xf_class.xls").string()));
+    TGradeInfo info;
+    info.RuleType = 150;
+    info.Expected = "table2";
+    grader.GradeRule(info);
+    EXPECT_EQ(info.Actual, "table2");
+    EXPECT_EQ(info.Result, kPassed);
 }
