@@ -265,6 +265,10 @@ TEST_F(MsOffice, ComplexStyles) {
                         {"Range(A25).WrapText", "True"},
                         {"Range(I1).Interior.Color", "26112"},  // FF006600
                         {"Range(I1).Font.Color", "16711731"},   // FF3300FF
+                        // Column A is 31.1640625 characters wide with padding:
+                        // 249 pixels of Calibri 12 (8-pixel digits in the
+                        // model's table), 30.5 characters.
+                        {"Range(A1).ColumnWidth", "30.5"},
                     });
 }
 
