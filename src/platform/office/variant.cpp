@@ -266,22 +266,38 @@ std::string FormatGeneral(double v) {
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
     if (v == 0) return "0";
 
-    // d.dddddddddddddde±x: the value rounded to 15 significant digits.
-    char buf[64];
+    // The exact decimal expansion (a double has at most 767 significant
+    // digits), rounded to 15 significant digits half away from zero, as the
+    // automation clients' float-to-text did: 0.3000030517578125 gives
+    // 0.300003051757813, where round-half-even would give ...812.
+    char buf[800];
     auto res =
-        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, kPrecision - 1);
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 770);
     std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
-    bool negative = sci.front() == '-';
-    if (negative) sci.remove_prefix(1);
+    const bool negative = v < 0;
     size_t e = sci.find('e');
-    std::string digits;
+    std::string all;
     for (char c : sci.substr(0, e)) {
-        if (c != '.') digits += c;
+        if (c != '.') all += c;
     }
     int exponent = 0;  // of the first digit: value = d.ddd * 10^exponent
     std::string_view ex = sci.substr(e + 1);
     if (!ex.empty() && ex.front() == '+') ex.remove_prefix(1);
     std::from_chars(ex.data(), ex.data() + ex.size(), exponent);
+    std::string digits = all.substr(0, kPrecision);
+    if (all.size() > static_cast<size_t>(kPrecision) && all[kPrecision] >= '5') {
+        // Carry upwards; 999...9 becomes 100...0 one decade higher.
+        int i = kPrecision - 1;
+        while (i >= 0 && digits[static_cast<size_t>(i)] == '9')
+            digits[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<size_t>(i)];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        }
+    }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out = negative ? "-" : "";

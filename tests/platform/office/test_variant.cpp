@@ -60,6 +60,9 @@ TEST(Variant, GeneralFormatOfBigAndSmallNumbers) {
         {-1.25e-7, "-1.25E-7"},
         {9.999999999999999e-6, "0.00001"},  // rounds up into the fixed range
         {999999999999999.9, "1E15"},        // rounds up out of it
+        // An exact tie at the 16th digit rounds away from zero, not to even.
+        {0.3000030517578125, "0.300003051757813"},
+        {-0.3000030517578125, "-0.300003051757813"},
         {std::numeric_limits<double>::infinity(), "INF"},
         {-std::numeric_limits<double>::infinity(), "-INF"},
         {std::nan(""), "NAN"},
