@@ -1,7 +1,9 @@
 #include "exam/ui/clock_driver.h"
 
 #include <QLabel>
+#include <QMetaObject>
 #include <exception>
+#include <utility>
 
 #include "core/dm.h"
 #include "exam/ui/float_window.h"
@@ -38,8 +40,17 @@ void ExamClockDriver::Timer1Timer() {
     try {
         clock_.tick();
     } catch (const std::exception& e) {
-        ui::ExamApplication::ShowHandlerError(QString::fromUtf8(e.what()));
+        const QString message = QString::fromUtf8(e.what());
+        ShowAfterTick([message] { ui::ExamApplication::ShowHandlerError(message); });
     }
+}
+
+void ExamClockDriver::ShowAfterTick(std::function<void()> box) {
+    // The window library fires a timer again only once that timer's handler
+    // has returned: a box shown from within the tick would stop the clock for
+    // as long as it is open. Shown from the event loop instead, the box lets
+    // the ticks run on, and the time-out can come while it is on the screen.
+    QMetaObject::invokeMethod(this, std::move(box), Qt::QueuedConnection);
 }
 
 void ExamClockDriver::ShowRemainingTime(const std::string& text) {
@@ -54,7 +65,9 @@ void ExamClockDriver::ShowRemainingTime(const std::string& text) {
 }
 
 void ExamClockDriver::WarnFiveMinutesLeft() {
-    ui::ShowMessage(QStringLiteral("还有5分钟考试结束，请保存好文档"), QStringLiteral("警告"));
+    ShowAfterTick([] {
+        ui::ShowMessage(QStringLiteral("还有5分钟考试结束，请保存好文档"), QStringLiteral("警告"));
+    });
 }
 
 bool ExamClockDriver::FloatWindowVisible() { return FloatWindow && FloatWindow->isVisible(); }

@@ -4,6 +4,7 @@
 // (MainForm, FloatWindow, SelectForm, TypeForm).
 
 #include <QObject>
+#include <functional>
 
 #include "exam/exam_clock.h"
 
@@ -20,6 +21,10 @@ public:
 
     // The tick handler of Timer1: one tick of the clock; an error of the tick
     // is shown in the application's error box and the clock goes on.
+    //
+    // The clock's own boxes (that error and the five-minute warning) are
+    // shown once the tick has returned, from the event loop: while they are
+    // open the clock keeps ticking.
     void Timer1Timer();
 
     ExamClock& clock() { return clock_; }
@@ -34,6 +39,7 @@ private:
     bool TypeFormVisible() override;
     void LeaveTypeForm() override;
     void HandIn() override;
+    void ShowAfterTick(std::function<void()> box);
 
     TMainForm& mainForm_;
     ExamClock clock_;

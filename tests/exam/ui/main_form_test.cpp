@@ -339,6 +339,8 @@ TEST_F(ClockWindowsTest, TicksWriteTheTimeIntoTheMainAndTheFloatingWindow) {
 TEST_F(ClockWindowsTest, TheWarningIsTheExamsBoxShownOnce) {
     dm->RemainSeconds = 302;
     for (int i = 0; i < 5; ++i) MainForm->clock().Timer1Timer();
+    EXPECT_TRUE(messages.messages().empty()) << "shown from the event loop, not inside the tick";
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text, QStringLiteral("还有5分钟考试结束，请保存好文档"));
     EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("警告"));
@@ -351,12 +353,56 @@ TEST_F(ClockWindowsTest, AFailedTimeUpdateIsShownAndTheClockGoesOn) {
     bank->executeScript(G("alter table 考生信息 rename to 考生信息_away"));
     MainForm->clock().Timer1Timer();  // 60: the update fails
     bank->executeScript(G("alter table 考生信息_away rename to 考生信息"));
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_FALSE(messages.messages()[0].text.isEmpty());
     EXPECT_EQ(MainForm->stTime->text(), QStringLiteral("01:01"));  // that tick showed nothing
     EXPECT_TRUE(dm->Timer1.isActive());
     MainForm->clock().Timer1Timer();
     EXPECT_EQ(MainForm->stTime->text(), QStringLiteral("00:59"));
+}
+
+// The boxes of the clock leave it running: the five-minute warning and the
+// error of a failed time update stay on the screen while the time goes on, as
+// the exam's time is not the examinee's to stop by leaving a box open. The
+// window library does not fire a timer again while that timer's own handler
+// is still running, so here the real timer drives the clock and each box
+// runs a loop of its own, as a modal box does, until the next tick arrives.
+TEST_F(ClockWindowsTest, TheClockRunsOnWhileItsBoxesAreOpen) {
+    const struct {
+        const char* name;
+        std::int32_t start;  // the box comes at the first tick
+        bool failUpdate;
+        const char* caption;
+    } cases[] = {
+        {"five-minute warning", 301, false, "警告"},
+        {"failed time update", 61, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        if (c.failUpdate) bank->executeScript(G("alter table 考生信息 rename to 考生信息_away"));
+        dm->RemainSeconds = c.start;
+        std::int32_t whenShown = 0;
+        bool ranOn = false;
+        messages.setAction([&](const ui::MessageRecorder::Message&) {
+            if (c.failUpdate) bank->executeScript(G("alter table 考生信息_away rename to 考生信息"));
+            whenShown = dm->RemainSeconds;
+            ranOn = QTest::qWaitFor([&] { return dm->RemainSeconds < whenShown; }, 5000);
+            dm->Timer1.stop();
+        });
+        dm->Timer1.setInterval(1);
+        dm->Timer1.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }, 5000));
+        dm->Timer1.stop();
+        messages.setAction(nullptr);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        if (c.caption) {
+            EXPECT_EQ(messages.messages()[0].caption, QString::fromUtf8(c.caption));
+        }
+        EXPECT_EQ(whenShown, c.start - 1);
+        EXPECT_TRUE(ranOn) << "no tick arrived while the box was open";
+    }
 }
 
 TEST_F(ClockWindowsTest, TimeOutWithNoSectionOpenClosesTheMainWindow) {
