@@ -1,7 +1,9 @@
 #include "exam-bank/bank_tool.h"
 
-#include <QString>
+#include <stdlib.h>
 #include <unistd.h>
+
+#include <QString>
 #include <cstdlib>
 #include <ostream>
 #include <system_error>
@@ -10,17 +12,14 @@
 #include "core/keys.h"
 #include "core/schema.h"
 #include "exam-bank/bank_import.h"
-#include <unistd.h>
-
+#include "exam-bank/flat_odf_conversion.h"
 #include "exam-bank/grade_command.h"
-#include "grading/office_setup.h"
-#include "platform/office/ole.h"
-#include "scoring/section_grading.h"
 #include "exam-bank/import_plan.h"
 #include "exam-bank/results_command.h"
 #include "grading/office_setup.h"
-#include "platform/office/ole.h"
 #include "platform/errors.h"
+#include "platform/office/ole.h"
+#include "platform/shell/files.h"
 #include "platform/text/gbk.h"
 #include "scoring/section_grading.h"
 
@@ -42,7 +41,12 @@ constexpr const char* kUsage =
     "                             configuration of FILE.json to the existing bank BANK;\n"
     "                             everything is checked first, and on any fault nothing\n"
     "                             is written\n"
-    "  demo BANK [--demo-dir DIR] create a new bank BANK holding the demo exam\n"
+    "  demo BANK [--demo-dir DIR] create a new bank BANK holding the demo exam; its\n"
+    "                             Word, Excel and PowerPoint task documents are made\n"
+    "                             from Flat ODF sources by LibreOffice (OfficeProgram)\n"
+    "  convert OUTDIR SOURCE...   turn Flat ODF sources (.fodt, .fods, .fodp) into\n"
+    "                             .doc, .xls and .ppt documents in OUTDIR, as the demo\n"
+    "                             does\n"
     "  cipher encrypt TEXT        print TEXT enciphered with the field cipher key\n"
     "  cipher decrypt TEXT        print the plain text of the cipher text TEXT\n"
     "  grade SECTION PATH RULES   run the grading pass of operation section D, E, F or G\n"
@@ -54,7 +58,8 @@ constexpr const char* kUsage =
     "  help                       print this text\n"
     "\n"
     "settings: --config FILE, --FieldCipherKey K, --SystemBankPassword P,\n"
-    "  --ExamineeDbPassword P, or the environment variables EXAM_FieldCipherKey and so\n"
+    "  --ExamineeDbPassword P, --OfficeProgram PATH, --OfficePipe NAME,\n"
+    "  --OfficeProfile DIR, or the environment variables EXAM_FieldCipherKey and so\n"
     "  on; keys and passwords are never printed.\n"
     "The demo exam is read from --demo-dir DIR, else $EXAM_DEMO_DIR, else " EXAM_BANK_DEMO_DIR
     ".\n"
@@ -101,6 +106,68 @@ int Import(const std::vector<std::string>& args, const Settings& settings, std::
     return 0;
 }
 
+// A folder of its own under the system's temporary folder, removed with
+// everything in it when the object goes.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix) {
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) throw FileError("no temporary folder: " + ec.message());
+        std::string name = (base / (prefix + "-XXXXXX")).string();
+        if (!::mkdtemp(name.data())) throw FileError(name + ": cannot create a temporary folder");
+        path_ = name;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+ConversionOptions ConversionOptionsOf(const Settings& settings) {
+    ConversionOptions options;
+    options.program = settings.OfficeProgram;
+    options.fontAliases = OfficeFontAliasesFile();
+    return options;
+}
+
+// Attached files given as Flat ODF sources are imported as the documents
+// LibreOffice makes of them; a default file name takes the new extension.
+void ConvertAttachments(ImportPlan& plan, const Settings& settings) {
+    std::vector<FileEntry*> entries;
+    std::vector<std::filesystem::path> sources;
+    for (FileEntry& f : plan.files) {
+        if (OfficeFormatFor(f.source).empty()) continue;
+        entries.push_back(&f);
+        sources.push_back(f.source);
+    }
+    if (sources.empty()) return;
+    ScratchFolder scratch("exam-bank-demo");
+    const std::vector<std::filesystem::path> made =
+        ConvertFlatOdf(sources, scratch.path(), ConversionOptionsOf(settings));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        FileEntry& f = *entries[i];
+        f.bytes = shell::ReadFileBytes(made[i]);
+        if (!f.fileNameGiven) f.fileName = text::Utf8ToGbk(made[i].filename().string());
+    }
+}
+
+int Convert(const std::vector<std::string>& args, const Settings& settings, std::ostream& out) {
+    if (args.size() < 3) throw UsageError("'convert' takes a folder and at least one source");
+    const std::vector<std::filesystem::path> sources(args.begin() + 2, args.end());
+    const std::vector<std::filesystem::path> made =
+        ConvertFlatOdf(sources, args[1], ConversionOptionsOf(settings));
+    for (std::size_t i = 0; i < made.size(); ++i)
+        out << "converted " << sources[i].string() << " into " << made[i].string() << "\n";
+    return 0;
+}
+
 int Demo(std::vector<std::string> args, const Settings& settings, std::ostream& out) {
     std::string demoDir;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -118,9 +185,15 @@ int Demo(std::vector<std::string> args, const Settings& settings, std::ostream& 
     }
     Expect(args, 2);
     const std::filesystem::path bankFile = args[1];
-    // The demo is read and checked before the bank exists: a broken demo folder
-    // leaves no file behind.
-    const ImportPlan plan = ImportPlan::Load(DemoFolder(demoDir) / "demo.json");
+    // The demo is read, checked and its documents made before the bank
+    // exists: a broken demo folder or a failing office leaves no file behind.
+    // An existing bank is refused first, before the office spends its time.
+    std::error_code ec;
+    if (std::filesystem::exists(bankFile, ec) || std::filesystem::is_symlink(bankFile, ec))
+        throw FileError(bankFile.string() +
+                        " already exists; a new bank is never written over a file");
+    ImportPlan plan = ImportPlan::Load(DemoFolder(demoDir) / "demo.json");
+    ConvertAttachments(plan, settings);
     auto conn = schema::CreateSystemBank(bankFile, settings);
     try {
         const ImportSummary summary = ImportIntoBank(conn, plan, FieldKeyOf(settings));
@@ -194,6 +267,7 @@ int RunBankTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
         if (command == "init") return Init(args, settings, out);
         if (command == "import") return Import(args, settings, out);
         if (command == "demo") return Demo(args, settings, out);
+        if (command == "convert") return Convert(args, settings, out);
         if (command == "cipher") return Cipher(args, settings, out);
         if (command == "grade") {
             // The office graders reach LibreOffice through a session of the

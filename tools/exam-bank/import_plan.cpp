@@ -273,9 +273,11 @@ void ReadFiles(const Reader& r, const QJsonArray& list, ImportPlan& plan) {
         if (!in || !(bytes << in.rdbuf()) || in.bad())
             r.fail(where, "cannot read attachment " + path.string());
         f.bytes = std::move(bytes).str();
+        f.source = path;
         const std::string defaultName = text::Utf8ToGbk(relative.filename().string());
         auto name = r.text(o, "FileName", where, 100, false);
         f.fileName = name.value_or(defaultName);
+        f.fileNameGiven = name.has_value();
         if (!name && QString::fromStdString(relative.filename().string()).toUcs4().size() > 100)
             r.fail(where, "the file's name is longer than 100 characters; give a FileName");
         if (!seen.insert(f.guid).second) r.fail(where, "Guid given twice in this file");

@@ -41,7 +41,9 @@ struct QuestionEntry {
 struct FileEntry {
     std::string where;
     std::int64_t guid = 0;
-    std::string fileName;  // GBK
+    std::string fileName;          // GBK
+    bool fileNameGiven = false;    // false: the default, the source file's own name
+    std::filesystem::path source;  // the file the bytes were read from
     std::string bytes;
 };
 

@@ -1,9 +1,12 @@
 // One whole exam run on the demo bank, through the real windows: sign in,
 // answer objective questions, type part of the text, do part of the Windows
-// task in the work folder, hand in, and find the results in the bank and in
-// the score window.
+// task in the work folder, leave the Word, Excel and PowerPoint tasks
+// untouched, hand in (which grades those in a real LibreOffice), and find the
+// results in the bank and in the score window.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,10 +30,19 @@
 #include "exam/ui/select_radio_group.h"
 #include "exam/ui/type_form.h"
 #include "exam/ui/type_target_edit.h"
+#include "grading/grade_info.h"
+#include "grading/office_setup.h"
+#include "grading/rule_list.h"
 #include "login/ui/login_form.h"
 #include "main_fixture.h"
+#include "platform/office/ole.h"
+#include "platform/office/uno/office_process.h"
+#include "platform/office/uno/office_session.h"
+#include "platform/shell/files.h"
 #include "platform/ui/picture_button.h"
+#include "scoring/score_info.h"
 #include "scoring/score_record.h"
+#include "scoring/section_grading.h"
 #include "scoring/ui/score_form.h"
 
 namespace {
@@ -41,12 +53,12 @@ struct Question {
     std::string no, standard;
 };
 
-// The fields of a stored score item line, split at ",".
-std::vector<std::string> Fields(const std::string& line) {
+// The fields of a stored score item line, split at the separator.
+std::vector<std::string> Fields(const std::string& line, char separator = ',') {
     std::vector<std::string> fields;
     std::string field;
     for (char c : line) {
-        if (c == ',') {
+        if (c == separator) {
             fields.push_back(field);
             field.clear();
         } else {
@@ -56,8 +68,39 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
+// The exam's office session, installed as the program installs it after the
+// login, on a pipe and profile of the test's own; handed back, and whatever
+// still serves the pipe ended, when it goes.
+class ExamOffice {
+public:
+    ExamOffice(Settings settings, const std::filesystem::path& profile) {
+        settings.OfficePipe = "end-to-end-" + std::to_string(::getpid());
+        settings.OfficeProfile = profile;
+        pipe_ = settings.OfficePipe;
+        session_ = InstallOfficeSession(settings, dm->TicketNo);
+    }
+    ~ExamOffice() {
+        office::SetOleProvider(nullptr);
+        session_.reset();
+        for (pid_t pid : office::uno::PipeOwners(pipe_)) ::kill(pid, SIGKILL);
+    }
+
+private:
+    std::string pipe_;
+    std::shared_ptr<office::uno::OfficeSession> session_;
+};
+
+// Progress that only counts, so that the graders end their application after
+// the pass, as they do at hand-in.
+struct CountingProgress : GradingProgress {
+    void StepProgress(const std::string&, int) override { ++steps; }
+    int steps = 0;
+};
+
 class EndToEndTest : public DemoBankFixture {
 protected:
+    EndToEndTest() : DemoBankFixture(DemoOffice::Included) {}
+
     std::vector<Question> questions(const char* pattern) {
         db::Query q(dm->ksconn, G("select * from 考生试题 where st_no like :p"));
         q.setParam("p", db::Value::text(pattern));
@@ -120,6 +163,7 @@ TEST_F(EndToEndTest, AWholeExamEndsWithTheExpectedRecordsTotalAndScoreWindow) {
     }
     ASSERT_EQ(dm->TicketNo, kDemoTicket);
     ASSERT_EQ(dm->RemainSeconds, 5400);
+    const ExamOffice office(dm->settings(), dir / "office-profile");
     createWindows();
     MainForm->showMaximized();
     QApplication::processEvents();
@@ -206,6 +250,51 @@ TEST_F(EndToEndTest, AWholeExamEndsWithTheExpectedRecordsTotalAndScoreWindow) {
         expectedPassed = {G("新建文件夹NEW"), G("删除文件B2.BAK")};
     }
 
+    // The Word, Excel and PowerPoint tasks are left as handed out. What
+    // their rules give on copies of the untouched documents is what the
+    // hand-in is to store: every item failed.
+    struct OfficeSection {
+        int section;
+        const char* pattern;
+        const char* column;
+        const char* document;
+    };
+    const OfficeSection officeSections[] = {{4, "E%", "word_fs", "wordst.doc"},
+                                            {5, "F%", "excel_fs", "Excelst.xls"},
+                                            {6, "G%", "ppt_fs", "powerpointst.ppt"}};
+    std::map<std::string, std::vector<std::string>> untouchedItems;
+    for (const OfficeSection& s : officeSections) {
+        SCOPED_TRACE(s.column);
+        const std::vector<Question> drawn = questions(s.pattern);
+        ASSERT_EQ(drawn.size(), 1u);
+        ASSERT_TRUE(fs::is_regular_file(work / s.document));
+        const fs::path copy = dir / "untouched" / s.document;
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(work / s.document, copy);
+        const char separator = SectionSeparator(s.section);
+        RuleList rules = SplitRuleList(examineeField(drawn[0].no, "st_da1"));
+        ASSERT_FALSE(rules.empty());
+        const std::size_t ruleCount = rules.size();
+        CountingProgress progress;
+        SectionGraders::WithOffice().ForSection(s.section)(rules, G(copy.string()), &progress);
+        ASSERT_EQ(rules.size(), ruleCount);
+        EXPECT_EQ(progress.steps, int(ruleCount) + 1);
+        std::vector<std::string>& items = untouchedItems[s.column];
+        for (const std::string& line : rules) {
+            const TGradeInfo r = StrToGradeInfo(line, separator);
+            EXPECT_EQ(r.Result, 0) << text::GbkToUtf8(line);
+            const std::string sep(1, separator);
+            items.push_back(drawn[0].no + sep + std::to_string(r.RuleType) + sep + r.Description +
+                            sep + std::to_string(r.Points) + sep + r.Actual + sep +
+                            std::to_string(r.Result) + sep);
+        }
+    }
+    // Grading the copies did not change the documents handed out.
+    for (const OfficeSection& s : officeSections)
+        EXPECT_EQ(shell::ReadFileBytes(work / s.document),
+                  shell::ReadFileBytes(dir / "untouched" / s.document))
+            << s.document;
+
     // Hand in; the mock exam shows its score window, which the examinee
     // reads and closes.
     std::map<std::string, QString> shown;
@@ -269,8 +358,17 @@ TEST_F(EndToEndTest, AWholeExamEndsWithTheExpectedRecordsTotalAndScoreWindow) {
     }
     EXPECT_EQ(passed, expectedPassed);
     EXPECT_EQ(passedTenths, 40);
-    for (const char* column : {"word_fs", "excel_fs", "ppt_fs"})
-        EXPECT_TRUE(record(column).empty()) << column;  // the demo has no such task
+    // The office sections: the hand-in graded the examinee's documents in the
+    // work folder and stored what their untouched state gives, nothing passed.
+    for (const OfficeSection& s : officeSections) {
+        const std::vector<std::string> items = record(s.column);
+        EXPECT_EQ(items, untouchedItems[s.column]) << s.column;
+        for (const std::string& item : items) {
+            const auto f = Fields(item, SectionSeparator(s.section));
+            ASSERT_EQ(f.size(), 6u) << item;
+            EXPECT_NE(f[5], "-1") << item;
+        }
+    }
 
     const int total = 3 + 2 + typingScore + 4;
     EXPECT_EQ(Plain(storedField("zf")), std::to_string(total));

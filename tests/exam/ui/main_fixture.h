@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/dm.h"
 #include "core/field_cipher.h"
@@ -33,15 +39,58 @@ inline std::string G(std::string_view utf8) { return text::Utf8ToGbk(utf8); }
 // A demo examinee who has not entered before.
 inline constexpr const char* kDemoTicket = "20250100001";
 
+// Whether the demo bank holds the demo's Word, Excel and PowerPoint
+// questions. With them, entering the exam hands out their task documents and
+// the hand-in grades them in LibreOffice, so only a test that brings an
+// office session of its own takes them; the others get the demo without
+// them, as the window tests that need an office set up their own tasks.
+enum class DemoOffice { LeftOut, Included };
+
+// A copy of the demo folder's demo.json in `folder` without the office
+// questions, their strategy lines and the attached files (which only they
+// hand out).
+inline void WriteDemoWithoutOffice(const std::filesystem::path& folder) {
+    const auto isOffice = [](const QString& stNo) {
+        return stNo.startsWith(QLatin1Char('E')) || stNo.startsWith(QLatin1Char('F')) ||
+               stNo.startsWith(QLatin1Char('G'));
+    };
+    QFile in(QString::fromStdString((bank::DemoFolder("") / "demo.json").string()));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << in.fileName().toStdString();
+    QJsonObject root = QJsonDocument::fromJson(in.readAll()).object();
+    QJsonArray questions;
+    for (const QJsonValue q : root.value("questions").toArray())
+        if (!isOffice(q.toObject().value("st_no").toString())) questions.append(q);
+    root.insert("questions", questions);
+    root.remove("files");
+    QJsonObject config = root.value("sysconfig").toObject();
+    QJsonArray strategy;
+    for (const QJsonValue line : config.value(QStringLiteral("试题策略")).toArray()) {
+        // number, title, item count, then (number, pattern, count) items.
+        const QStringList fields = line.toString().split(QLatin1Char(','));
+        ASSERT_GE(fields.size(), 6) << line.toString().toStdString();
+        if (!isOffice(fields[4])) strategy.append(line);
+    }
+    config.insert(QStringLiteral("试题策略"), strategy);
+    root.insert("sysconfig", config);
+    std::filesystem::create_directories(folder);
+    QFile out(QString::fromStdString((folder / "demo.json").string()));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << out.fileName().toStdString();
+    ASSERT_GT(out.write(QJsonDocument(root).toJson()), 0);
+}
+
 class DemoBankFixture : public ::testing::Test {
 protected:
-    DemoBankFixture() {
+    explicit DemoBankFixture(DemoOffice office = DemoOffice::LeftOut) {
         settings.BankPath = dir / "bank.mdb";
         settings.WorkRoot = dir / "work";
         std::filesystem::create_directories(settings.WorkRoot);
+        std::vector<std::string> demo = {"exam-bank", "demo", settings.BankPath.string()};
+        if (office == DemoOffice::LeftOut) {
+            WriteDemoWithoutOffice(dir / "demo");
+            demo.insert(demo.end(), {"--demo-dir", (dir / "demo").string()});
+        }
         std::ostringstream out, err;
-        const int rc =
-            bank::RunBankTool({"exam-bank", "demo", settings.BankPath.string()}, out, err);
+        const int rc = bank::RunBankTool(demo, out, err);
         EXPECT_EQ(rc, 0) << err.str();
         bank = db::Connection::open(settings.BankPath, SystemBankKeyOf(settings));
         module = std::make_unique<Tdm>(settings);

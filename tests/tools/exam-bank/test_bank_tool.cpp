@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <cstdlib>
+#include <set>
 
 #include "core/field_cipher.h"
 #include "core/keys.h"
@@ -157,13 +158,14 @@ TEST_F(DemoBankTest, SqlcipherShellNeedsTheKey) {
     std::string output;
     shell("select count(*) from 试题;\n", &output);
     EXPECT_NE(output.find("not a database"), std::string::npos) << output;
-    EXPECT_EQ(output.find("49"), std::string::npos) << output;
+    EXPECT_EQ(output.find("55"), std::string::npos) << output;
 
     EXPECT_EQ(shell("PRAGMA key='mosquitofenderlarkyb';\nselect count(*) from 试题;\n"
-                    "select count(*) from 考生信息;\nselect count(*) from sysconfig;\n",
+                    "select count(*) from 考生信息;\nselect count(*) from sysconfig;\n"
+                    "select count(*) from 附加文件;\n",
                     &output),
               0);
-    EXPECT_EQ(output, "49\n6\n1\n");
+    EXPECT_EQ(output, "55\n6\n1\n4\n");
 }
 
 TEST_F(DemoBankTest, TemplateAtGuidOneOpensWithTheExamineeKey) {
@@ -228,7 +230,58 @@ TEST_F(DemoBankTest, StrategyDrawsFromALargerPool) {
             letters += pattern.substr(0, 1);
         }
     }
-    EXPECT_EQ(letters, "AXCD");
+    EXPECT_EQ(letters, "AXCDEFG");
+}
+
+// The task documents the office questions hand out are real Word, Excel and
+// PowerPoint files (compound documents, as Office 97 saves them) under the
+// names the graders look for, each named by a work-file line.
+TEST_F(DemoBankTest, OfficeTasksHandOutDocumentsMadeByTheOffice) {
+    db::Table files(G("附加文件"), {});
+    files.setConnection(conn);
+    files.open();
+    const std::pair<const char*, const char*> tasks[] = {
+        {"E%", "wordst.doc"}, {"F%", "Excelst.xls"}, {"G%", "powerpointst.ppt"}};
+    for (const auto& [pattern, name] : tasks) {
+        SCOPED_TRACE(name);
+        db::Query q(conn, statements::SelectBankQuestions());
+        q.setParam(statements::kPattern, db::Value::text(pattern));
+        q.open();
+        ASSERT_EQ(q.recordCount(), 2);
+        std::set<std::string> guids;
+        for (q.first(); !q.eof(); q.next()) {
+            const auto lines = checks::SplitLines(q.fieldText("st_hj"));
+            ASSERT_EQ(lines.size(), 1u);
+            const std::string prefix = "file,";
+            const std::string suffix = std::string(",,,") + name + ",";
+            ASSERT_EQ(lines[0].rfind(prefix, 0), 0u) << lines[0];
+            ASSERT_GT(lines[0].size(), prefix.size() + suffix.size()) << lines[0];
+            ASSERT_EQ(lines[0].substr(lines[0].size() - suffix.size()), suffix) << lines[0];
+            guids.insert(
+                lines[0].substr(prefix.size(), lines[0].size() - prefix.size() - suffix.size()));
+        }
+        // Both questions of a section work on the same document.
+        ASSERT_EQ(guids.size(), 1u);
+        ASSERT_TRUE(files.locate("Guid", *guids.begin()));
+        EXPECT_EQ(files.fieldText("FileName"), name);
+        const auto copy = dir / name;
+        files.saveBlobToFile("Filestream", copy);
+        const std::string bytes = FileBytes(copy);
+        ASSERT_GT(bytes.size(), 512u);
+        EXPECT_EQ(bytes.substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    }
+}
+
+// Without LibreOffice the demo cannot make its documents: a clear error, and
+// no bank.
+TEST_F(BankToolTest, DemoWithoutTheOfficeSaysSoAndLeavesNoBank) {
+    EXPECT_EQ(run({"--OfficeProgram", (dir / "no-office" / "soffice").string(), "demo",
+                   bankFile.string()}),
+              1);
+    EXPECT_NE(err.find("LibreOffice"), std::string::npos) << err;
+    EXPECT_NE(err.find((dir / "no-office" / "soffice").string()), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(bankFile));
 }
 
 }  // namespace
