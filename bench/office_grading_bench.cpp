@@ -81,26 +81,32 @@ struct TempFolder {
 enum class Kind { Word, Excel, Ppt };
 
 struct Question {
-    std::string id;         // E001 ...
+    std::string id;  // E001 ...
     Kind kind;
-    fs::path document;      // the converted answer document
-    RuleList rules;         // GBK rule lines
+    fs::path document;  // the converted answer document
+    RuleList rules;     // GBK rule lines
 };
 
 const char* ProgId(Kind k) {
     switch (k) {
-        case Kind::Word: return "word.application";
-        case Kind::Excel: return "excel.application";
-        case Kind::Ppt: return "powerpoint.application";
+        case Kind::Word:
+            return "word.application";
+        case Kind::Excel:
+            return "excel.application";
+        case Kind::Ppt:
+            return "powerpoint.application";
     }
     return "";
 }
 
 const char* KindName(Kind k) {
     switch (k) {
-        case Kind::Word: return "Word";
-        case Kind::Excel: return "Excel";
-        case Kind::Ppt: return "PowerPoint";
+        case Kind::Word:
+            return "Word";
+        case Kind::Excel:
+            return "Excel";
+        case Kind::Ppt:
+            return "PowerPoint";
     }
     return "";
 }
@@ -136,20 +142,34 @@ RuleList RulesOf(const QJsonArray& questions, const std::string& id) {
 
 // soffice's own converter, with a profile of its own, as the office tests do.
 void Convert(const std::vector<fs::path>& sources, const std::string& format, const fs::path& out) {
-    std::string cmd = "timeout 180 soffice -env:UserInstallation=file://" +
-                      (out / ("convert-" + format)).string() +
-                      " --headless --norestore --convert-to " + format + " --outdir " + out.string();
+    std::string cmd = "timeout 180 soffice -env:UserInstallation=file://";
+    cmd += (out / ("convert-" + format)).string();
+    cmd += " --headless --norestore --convert-to ";
+    cmd += format;
+    cmd += " --outdir ";
+    cmd += out.string();
     for (const auto& s : sources) cmd += " " + s.string();
     cmd += " >" + (out / ("convert-" + format + ".log")).string() + " 2>&1";
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("conversion failed: " + cmd);
 }
 
+// The application object, with one call answered by the office, so that the
+// time counts the connection however lazily it is made.
+Variant Connect(Kind k) {
+    Variant app = office::CreateOleObject(ProgId(k));
+    app.get(k == Kind::Word ? "Documents" : k == Kind::Excel ? "Workbooks" : "Presentations");
+    return app;
+}
+
 Variant Open(Kind k, const Variant& app, const fs::path& doc) {
     const Variant path = Variant::text(doc.string());
     switch (k) {
-        case Kind::Word: return app.get("Documents").call("Open", {path});
-        case Kind::Excel: return app.get("Workbooks").call("Open", {path});
-        case Kind::Ppt: return app.get("Presentations").call("Open", {path});
+        case Kind::Word:
+            return app.get("Documents").call("Open", {path});
+        case Kind::Excel:
+            return app.get("Workbooks").call("Open", {path});
+        case Kind::Ppt:
+            return app.get("Presentations").call("Open", {path});
     }
     return {};
 }
@@ -167,12 +187,19 @@ public:
         QFile f(QString::fromStdString((demoDir / "demo.json").string()));
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read " + (demoDir / "demo.json").string());
-        const QJsonArray questions = QJsonDocument::fromJson(f.readAll()).object().value("questions").toArray();
+        const QJsonArray questions =
+            QJsonDocument::fromJson(f.readAll()).object().value("questions").toArray();
 
-        struct Src { const char* id; Kind kind; const char* ext; const char* format; };
-        const Src srcs[] = {{"E001", Kind::Word, ".fodt", "doc"},  {"E002", Kind::Word, ".fodt", "doc"},
-                            {"F001", Kind::Excel, ".fods", "xls"}, {"F002", Kind::Excel, ".fods", "xls"},
-                            {"G001", Kind::Ppt, ".fodp", "ppt"},   {"G002", Kind::Ppt, ".fodp", "ppt"}};
+        struct Src {
+            const char* id;
+            Kind kind;
+            const char* ext;
+            const char* format;
+        };
+        const Src srcs[] = {
+            {"E001", Kind::Word, ".fodt", "doc"},  {"E002", Kind::Word, ".fodt", "doc"},
+            {"F001", Kind::Excel, ".fods", "xls"}, {"F002", Kind::Excel, ".fods", "xls"},
+            {"G001", Kind::Ppt, ".fodp", "ppt"},   {"G002", Kind::Ppt, ".fodp", "ppt"}};
         std::map<std::string, std::vector<fs::path>> byFormat;
         for (const Src& s : srcs) {
             const fs::path src = demoDir / "answers" / (std::string(s.id) + s.ext);
@@ -185,12 +212,12 @@ public:
         for (const auto& [format, files] : byFormat) Convert(files, format, work);
         std::printf("documents converted by soffice in %.0f ms\n", Since(t));
         for (const auto& q : questions_)
-            if (!fs::exists(q.document)) throw std::runtime_error("not converted: " + q.document.string());
+            if (!fs::exists(q.document))
+                throw std::runtime_error("not converted: " + q.document.string());
 
         settings_ = Settings::defaults();
         settings_.OfficePipe = "obench-" + std::to_string(getpid());
         settings_.OfficeProfile = work / "profile";
-        settings_.OfficeTimeoutSeconds = 120;
         session_ = InstallOfficeSession(settings_, "20250100001");
     }
 
@@ -205,7 +232,9 @@ public:
     // command line names the pipe, which carries this process's id.
     std::vector<pid_t> OfficeProcesses() const {
         std::vector<pid_t> pids;
-        const std::string needle = "name=" + settings_.OfficePipe + ";";
+        std::string needle = "name=";
+        needle += settings_.OfficePipe;
+        needle += ";";
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator("/proc", ec)) {
             const std::string name = entry.path().filename().string();
@@ -253,7 +282,7 @@ public:
     std::pair<double, double> BareStartLoad(const Question& q) {
         EndOffice();
         auto t = Clock::now();
-        Variant app = office::CreateOleObject(ProgId(q.kind));
+        Variant app = Connect(q.kind);
         const double start = Since(t);
         t = Clock::now();
         Variant doc = Open(q.kind, app, q.document);
@@ -277,7 +306,7 @@ public:
         KeepOfficeRunning(q.kind);
         RuleTimes r;
         auto t = Clock::now();
-        Variant app = office::CreateOleObject(ProgId(q.kind));
+        Variant app = Connect(q.kind);
         r.attach = Since(t);
         app = Variant();
         std::vector<double> times;
@@ -285,9 +314,15 @@ public:
         {
             std::unique_ptr<RuleGrader> g;
             switch (q.kind) {
-                case Kind::Word: g = std::make_unique<TWordGrade>(pause.pause()); break;
-                case Kind::Excel: g = std::make_unique<TExcelGrade>(); break;
-                case Kind::Ppt: g = std::make_unique<TPptGrade>(); break;
+                case Kind::Word:
+                    g = std::make_unique<TWordGrade>(pause.pause());
+                    break;
+                case Kind::Excel:
+                    g = std::make_unique<TExcelGrade>();
+                    break;
+                case Kind::Ppt:
+                    g = std::make_unique<TPptGrade>();
+                    break;
             }
             t = Clock::now();
             g->SetFileName(q.document.string());
@@ -305,8 +340,9 @@ public:
         r.lines = static_cast<int>(times.size());
         std::sort(times.begin(), times.end());
         if (!times.empty()) {
-            r.median = times.size() % 2 ? times[times.size() / 2]
-                                        : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
+            r.median = times.size() % 2
+                           ? times[times.size() / 2]
+                           : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
             r.worst = times.back();
         }
         EndOffice();
@@ -314,11 +350,18 @@ public:
     }
 
     // The section's grading pass, as the hand-in runs it.
-    static void Pass(const Question& q, RuleList& rules, GradingProgress* progress, const CountingPause& pause) {
+    static void Pass(const Question& q, RuleList& rules, GradingProgress* progress,
+                     const CountingPause& pause) {
         switch (q.kind) {
-            case Kind::Word: TWordGrade::GradeRules(rules, q.document.string(), progress, pause.pause()); break;
-            case Kind::Excel: TExcelGrade::GradeRules(rules, q.document.string(), progress); break;
-            case Kind::Ppt: TPptGrade::GradeRules(rules, q.document.string(), progress); break;
+            case Kind::Word:
+                TWordGrade::GradeRules(rules, q.document.string(), progress, pause.pause());
+                break;
+            case Kind::Excel:
+                TExcelGrade::GradeRules(rules, q.document.string(), progress);
+                break;
+            case Kind::Ppt:
+                TPptGrade::GradeRules(rules, q.document.string(), progress);
+                break;
         }
     }
 
@@ -353,7 +396,8 @@ public:
 
     struct HandIn {
         double bare = 0, pass = 0, mandated = 0;
-        std::vector<pid_t> pids;  // the office at the end of each section's pass
+        std::vector<double> sections;  // each section's pass
+        std::vector<pid_t> pids;       // the office at the end of each section's pass
     };
 
     // Records the office at the first line of each section: whether one
@@ -376,14 +420,16 @@ public:
         }
     };
 
-    HandIn HandInOf(const std::vector<const Question*>& qs) {
+    // kept: an office held by another client during the whole hand-in (as
+    // an examinee's open document would hold it), else the passes alone.
+    HandIn HandInOf(const std::vector<const Question*>& qs, bool kept) {
         HandIn h;
         EndOffice();
         {
             auto t = Clock::now();
             std::vector<Variant> held;
             for (const Question* q : qs) {
-                Variant app = office::CreateOleObject(ProgId(q->kind));
+                Variant app = Connect(q->kind);
                 held.push_back(Open(q->kind, app, q->document));
                 held.push_back(app);
             }
@@ -391,6 +437,7 @@ public:
             for (size_t i = 0; i < qs.size(); ++i) Close(qs[i]->kind, held[2 * i]);
         }
         EndOffice();
+        if (kept) KeepOfficeRunning(Kind::Word);
         CountingPause pause;
         double spent = 0;
         PidProgress progress;
@@ -400,7 +447,10 @@ public:
         const auto t = Clock::now();
         for (const Question* q : qs) {
             RuleList rules = q->rules;
+            const double spentBefore = spent;
+            const auto ts = Clock::now();
             Pass(*q, rules, &progress, pause);
+            h.sections.push_back(Since(ts) - (spent - spentBefore));
         }
         h.pass = Since(t) - spent;
         h.mandated = *pause.totalMs;
@@ -421,12 +471,6 @@ private:
     int killed_ = 0;
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    if (v.empty()) return 0;
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -439,9 +483,11 @@ int main(int argc, char** argv) {
     try {
         TempFolder tmp;
         Bench bench(demoDir, tmp.path);
-        std::printf("office grading, %d run(s), demo documents from %s\n", runs, demoDir.string().c_str());
-        std::printf("targets (for comparison only): rule median < %.1f ms, pass/(start+load) < %.2f\n\n",
-                    kRuleMedianTargetMs, kRatioTarget);
+        std::printf("office grading, %d run(s), demo documents from %s\n", runs,
+                    demoDir.string().c_str());
+        std::printf(
+            "targets (for comparison only): rule median < %.1f ms, pass/(start+load) < %.2f\n\n",
+            kRuleMedianTargetMs, kRatioTarget);
 
         // The very first start makes the office profile; shown on its own.
         {
@@ -455,34 +501,45 @@ int main(int argc, char** argv) {
         for (int run = 1; run <= runs; ++run) {
             std::printf("run %d\n", run);
             std::printf("%-5s %-10s %5s %8s %8s %8s %8s %8s %9s %9s %8s %6s\n", "q", "app", "lines",
-                        "attach", "fresh", "load", "rule-med", "rule-max", "pass", "mandated", "start+ld",
-                        "ratio");
+                        "attach", "fresh", "load", "rule-med", "rule-max", "pass", "mandated",
+                        "start+ld", "ratio");
             for (const Question& q : bench.questions()) {
                 const auto bare = bench.BareStartLoad(q);
                 const auto rt = bench.RulesOnRunningOffice(q);
                 const auto p = bench.FreshPass(q);
                 const double base = bare.first + bare.second;
                 const double ratio = (p.pass) / base;
-                std::printf("%-5s %-10s %2d/%-2d %8.1f %8.1f %8.1f %8.3f %8.3f %9.1f %9.0f %8.1f %6.2f%s%s\n",
-                            q.id.c_str(), KindName(q.kind), p.passed, rt.lines, rt.attach, bare.first,
-                            bare.second, rt.median, rt.worst, p.pass, p.mandated, base, ratio,
-                            rt.median < kRuleMedianTargetMs ? "" : "  rule median above target",
-                            ratio < kRatioTarget ? "" : "  ratio above target");
-                (void)Median;
+                std::printf(
+                    "%-5s %-10s %2d/%-2d %8.1f %8.1f %8.1f %8.3f %8.3f %9.1f %9.0f %8.1f "
+                    "%6.2f%s%s\n",
+                    q.id.c_str(), KindName(q.kind), p.passed, rt.lines, rt.attach, bare.first,
+                    bare.second, rt.median, rt.worst, p.pass, p.mandated, base, ratio,
+                    rt.median < kRuleMedianTargetMs ? "" : "  rule median above target",
+                    ratio < kRatioTarget ? "" : "  ratio above target");
             }
             std::vector<const Question*> handIn;
             for (const char* id : {"E001", "F001", "G001"})
                 for (const Question& q : bench.questions())
                     if (q.id == id) handIn.push_back(&q);
-            const auto h = bench.HandInOf(handIn);
-            std::string pids;
-            for (pid_t p : h.pids) pids += (pids.empty() ? "" : ",") + std::to_string(p);
-            const bool one = !h.pids.empty() &&
-                             std::all_of(h.pids.begin(), h.pids.end(), [&](pid_t p) { return p == h.pids[0]; });
-            std::printf("hand-in E001+F001+G001: pass %.1f ms (mandated pauses %.0f ms, not waited), "
-                        "bare start + 3 loads %.1f ms, ratio %.2f (target < %.2f); office pid per section %s%s\n\n",
-                        h.pass, h.mandated, h.bare, h.pass / h.bare, kRatioTarget, pids.c_str(),
-                        one ? " (one process)" : " (NOT one process)");
+            for (bool kept : {false, true}) {
+                const auto h = bench.HandInOf(handIn, kept);
+                std::string pids, sections;
+                for (pid_t p : h.pids) pids += (pids.empty() ? "" : ",") + std::to_string(p);
+                const bool one =
+                    !h.pids.empty() && std::all_of(h.pids.begin(), h.pids.end(),
+                                                   [&](pid_t p) { return p == h.pids[0]; });
+                for (size_t i = 0; i < h.sections.size(); ++i)
+                    sections += std::string(i ? ", " : "") + KindName(handIn[i]->kind) + " " +
+                                std::to_string(static_cast<long>(h.sections[i])) + " ms";
+                std::printf(
+                    "hand-in E001+F001+G001%s: pass %.1f ms (%s; mandated pauses %.0f ms, not "
+                    "waited), bare start + 3 loads %.1f ms, ratio %.2f (target < %.2f); office pid "
+                    "per section %s%s\n",
+                    kept ? ", office held by another client" : "", h.pass, sections.c_str(),
+                    h.mandated, h.bare, h.pass / h.bare, kRatioTarget, pids.c_str(),
+                    one ? " (one process)" : " (NOT one process)");
+            }
+            std::printf("\n");
         }
         std::printf("offices killed because they did not end by themselves: %d\n", bench.killed());
     } catch (const std::exception& e) {
