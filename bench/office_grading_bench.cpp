@@ -148,8 +148,13 @@ void Convert(const std::vector<fs::path>& sources, const std::string& format, co
     cmd += format;
     cmd += " --outdir ";
     cmd += out.string();
-    for (const auto& s : sources) cmd += " " + s.string();
-    cmd += " >" + (out / ("convert-" + format + ".log")).string() + " 2>&1";
+    for (const auto& s : sources) {
+        cmd += ' ';
+        cmd += s.string();
+    }
+    cmd += " >";
+    cmd += (out / ("convert-" + format + ".log")).string();
+    cmd += " 2>&1";
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("conversion failed: " + cmd);
 }
 
@@ -524,13 +529,20 @@ int main(int argc, char** argv) {
             for (bool kept : {false, true}) {
                 const auto h = bench.HandInOf(handIn, kept);
                 std::string pids, sections;
-                for (pid_t p : h.pids) pids += (pids.empty() ? "" : ",") + std::to_string(p);
+                for (pid_t p : h.pids) {
+                    if (!pids.empty()) pids += ',';
+                    pids += std::to_string(p);
+                }
                 const bool one =
                     !h.pids.empty() && std::all_of(h.pids.begin(), h.pids.end(),
                                                    [&](pid_t p) { return p == h.pids[0]; });
-                for (size_t i = 0; i < h.sections.size(); ++i)
-                    sections += std::string(i ? ", " : "") + KindName(handIn[i]->kind) + " " +
-                                std::to_string(static_cast<long>(h.sections[i])) + " ms";
+                for (size_t i = 0; i < h.sections.size(); ++i) {
+                    if (i) sections += ", ";
+                    sections += KindName(handIn[i]->kind);
+                    sections += ' ';
+                    sections += std::to_string(static_cast<long>(h.sections[i]));
+                    sections += " ms";
+                }
                 std::printf(
                     "hand-in E001+F001+G001%s: pass %.1f ms (%s; mandated pauses %.0f ms, not "
                     "waited), bare start + 3 loads %.1f ms, ratio %.2f (target < %.2f); office pid "
