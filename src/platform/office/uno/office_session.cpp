@@ -1,6 +1,7 @@
 #include "platform/office/uno/office_session.h"
 
 #include <algorithm>
+#include <csignal>
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -24,6 +25,10 @@ namespace office::uno {
 
 OfficeSession::OfficeSession(OfficeConfig config) : config_(std::move(config)) {
     CheckConfig(config_);
+    // The bridge writes to the office's pipe; when the office has just died, a
+    // write would raise SIGPIPE and end the whole exam program. Ignored, the
+    // write fails and the call reports the office's end as an automation error.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 OfficeSession::~OfficeSession() = default;
