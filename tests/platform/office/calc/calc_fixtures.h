@@ -45,11 +45,11 @@ inline std::string Row(const std::string& cells, const std::string& style = "") 
 // Fonts (column A), borders (columns C and E:F), fills (column H) on the sheet
 // "格式".
 inline std::string Cells() {
-    auto border = [](const char* name, const char* spec, const char* extra = "") {
+    auto border = [](const char* name, const char* line, const char* extra = "") {
         return std::string("<style:style style:name=\"") + name +
                "\" style:family=\"table-cell\" "
                "style:parent-style-name=\"Default\"><style:table-cell-properties fo:border=\"" +
-               spec + "\" " + extra + "/></style:style>\n";
+               line + "\" " + extra + "/></style:style>\n";
     };
     std::string s = Head() + R"FODS( <office:automatic-styles>
   <number:number-style style:name="N1"><number:number number:decimal-places="2" number:min-decimal-places="2" number:min-integer-digits="1" number:grouping="true"/></number:number-style>
