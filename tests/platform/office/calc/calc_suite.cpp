@@ -15,6 +15,7 @@
 #include "platform/office/uno/office_process.h"
 #include "platform/office/uno/office_profile.h"
 #include "platform/text/gbk.h"
+#include "support/ms_office_fixtures.h"
 
 using office::Variant;
 
@@ -108,19 +109,7 @@ Variant CalcTest::Open(const std::filesystem::path& file) {
 
 void CalcTest::CloseAll() { App().get("Workbooks").call("Close", {Variant::boolean(false)}); }
 
-std::filesystem::path CalcTest::MsOfficeDir() {
-    const std::filesystem::path candidates[] = {
-        std::getenv("EXAM_SHARED_DIR") ? std::filesystem::path(std::getenv("EXAM_SHARED_DIR"))
-                                       : std::filesystem::path(),
-        SourceDir().parent_path() / "shared",
-        "/work/shared",
-    };
-    for (const auto& c : candidates) {
-        if (!c.empty() && std::filesystem::exists(c / "fixtures" / "ms-office" / "MANIFEST.md"))
-            return c / "fixtures" / "ms-office";
-    }
-    return {};
-}
+std::filesystem::path CalcTest::MsOfficeDir() { return MsOfficeFixturesDir(SourceDir()); }
 
 Variant CalcTest::Walk(const Variant& from, const std::string& path) {
     Variant cur = from;

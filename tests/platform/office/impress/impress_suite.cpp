@@ -14,6 +14,7 @@
 #include "platform/office/ole.h"
 #include "platform/office/uno/office_process.h"
 #include "platform/text/gbk.h"
+#include "support/ms_office_fixtures.h"
 
 using office::Variant;
 
@@ -53,9 +54,11 @@ void ImpressTest::SetUpTestSuite() {
     }
     // One separate soffice run turns them all into .ppt, as a fixture maker
     // (or the examinee's own save) would.
-    const std::string cmd = "timeout 180 soffice -env:UserInstallation=file://" + (tmp_->path() / "convert-profile").string() +
-                            " --headless --norestore --convert-to ppt --outdir " + tmp_->path().string() + sources +
-                            " >" + (tmp_->path() / "convert.log").string() + " 2>&1";
+    const std::string cmd = "timeout 180 soffice -env:UserInstallation=file://" +
+                            (tmp_->path() / "convert-profile").string() +
+                            " --headless --norestore --convert-to ppt --outdir " +
+                            tmp_->path().string() + sources + " >" +
+                            (tmp_->path() / "convert.log").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     office::impress::RegisterPowerPointModel();
@@ -97,18 +100,7 @@ Variant ImpressTest::Open(const std::filesystem::path& file) {
     return App().get("Presentations").call("Open", {Variant::text(text::Utf8ToGbk(file.string()))});
 }
 
-std::filesystem::path ImpressTest::MsOfficeDir() {
-    std::filesystem::path candidates[] = {
-        std::getenv("EXAM_SHARED_DIR") ? std::filesystem::path(std::getenv("EXAM_SHARED_DIR")) : std::filesystem::path(),
-        SourceDir().parent_path() / "shared",
-        "/work/shared",
-    };
-    for (const auto& c : candidates) {
-        if (!c.empty() && std::filesystem::exists(c / "fixtures" / "ms-office" / "MANIFEST.md"))
-            return c / "fixtures" / "ms-office";
-    }
-    return {};
-}
+std::filesystem::path ImpressTest::MsOfficeDir() { return MsOfficeFixturesDir(SourceDir()); }
 
 Variant ImpressTest::Walk(const Variant& from, const std::string& path) {
     Variant cur = from;
@@ -136,6 +128,8 @@ std::string ImpressTest::Read(const Variant& from, const std::string& path) {
 }
 
 Variant ImpressTest::Shape(const Variant& presentation, int slide, int shape) {
-    return presentation.get("Slides").get("Item", {Variant::int32(slide)}).get("Shapes").get(
-        "Item", {Variant::int32(shape)});
+    return presentation.get("Slides")
+        .get("Item", {Variant::int32(slide)})
+        .get("Shapes")
+        .get("Item", {Variant::int32(shape)});
 }
