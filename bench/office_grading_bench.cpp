@@ -450,6 +450,8 @@ public:
         progress.pids = &h.pids;
         progress.spentMs = &spent;
         const auto t = Clock::now();
+        // Held for the whole hand-in, as the end-of-exam grading holds it.
+        std::shared_ptr<void> hold = office::HoldOffice();
         for (const Question* q : qs) {
             RuleList rules = q->rules;
             const double spentBefore = spent;
@@ -457,6 +459,7 @@ public:
             Pass(*q, rules, &progress, pause);
             h.sections.push_back(Since(ts) - (spent - spentBefore));
         }
+        hold.reset();
         h.pass = Since(t) - spent;
         h.mandated = *pause.totalMs;
         EndOffice();

@@ -1,6 +1,7 @@
 #include "scoring/section_grading.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "grading/win_grade.h"
 #include "grading/word_grade.h"
 #include "platform/errors.h"
+#include "platform/office/ole.h"
 #include "platform/shell/work_path.h"
 #include "platform/text/gbk.h"
 #include "scoring/score_info.h"
@@ -157,6 +159,10 @@ std::string GradingReport::Summary() const {
 
 GradingReport GradeAllSections(GradingProgress* progress, const SectionGraders& graders) {
     GradingReport report;
+    // The Word, Excel and PowerPoint passes each quit their application; held
+    // here, the office they share stays up between them instead of ending
+    // and starting again, and ends when the last one is done.
+    std::shared_ptr<void> office = office::HoldOffice();
     auto run = [&report](int section, const std::function<void()>& grade) {
         try {
             grade();
@@ -174,6 +180,7 @@ GradingReport GradeAllSections(GradingProgress* progress, const SectionGraders& 
                 report.failures.push_back({section, kNoGraderMessage});
         });
     }
+    office.reset();
     report.totalStored = CalcTotalScore();
     return report;
 }

@@ -102,8 +102,9 @@ struct GradingReport {
 // Excel, PowerPoint in this order with `progress`, then CalcTotalScore. A
 // section that fails (its grading raises, or it has no grader) keeps its
 // earlier record and does not stop the sections after it; the total is then
-// left unchanged while that record is still the placeholder "NULL". Never
-// raises.
+// left unchanged while that record is still the placeholder "NULL". The
+// office stays held through the sections (office::HoldOffice), so the three
+// office passes share one office process. Never raises.
 GradingReport GradeAllSections(GradingProgress* progress,
                                const SectionGraders& graders = SectionGraders::Standard());
 

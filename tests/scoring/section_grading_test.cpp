@@ -11,6 +11,7 @@
 #include "exam_fixture.h"
 #include "grading/grade_info.h"
 #include "platform/errors.h"
+#include "platform/office/ole.h"
 #include "scoring/totals.h"
 
 namespace fs = std::filesystem;
@@ -251,3 +252,36 @@ TEST(SectionGradersTest, StandardHasOnlyTheWindowsGraderSoFar) {
 }
 
 }  // namespace
+
+// The three office passes run while the office is held, and the hold ends
+// with the grading.
+TEST_F(SectionGradingTest, TheOfficeIsHeldThroughTheOfficePassesOnly) {
+    struct HoldCounter : office::OleProvider {
+        int live = 0;
+        std::shared_ptr<office::Dispatch> active(std::string_view) override { return nullptr; }
+        std::shared_ptr<office::Dispatch> create(std::string_view) override { return nullptr; }
+        std::shared_ptr<void> hold() override {
+            ++live;
+            return std::shared_ptr<void>(new int(0), [this](void* p) {
+                --live;
+                delete static_cast<int*>(p);
+            });
+        }
+    };
+    auto counter = std::make_shared<HoldCounter>();
+    std::shared_ptr<office::OleProvider> previous = office::SetOleProvider(counter);
+    AddOperationQuestion("E001", "5,1,x,,20,,0,\r\n");
+    AddOperationQuestion("F001", "1~A1~x~~10~~0~\r\n");
+    AddOperationQuestion("G001", "3,1,1,,5,,0,\r\n");
+    std::vector<int> seen;
+    SectionGraders graders = NoPause();
+    auto pass = [&](RuleList&, const std::string&, GradingProgress*) { seen.push_back(counter->live); };
+    graders.word = pass;
+    graders.excel = pass;
+    graders.powerPoint = pass;
+    const GradingReport report = GradeAllSections(nullptr, graders);
+    office::SetOleProvider(previous);
+    EXPECT_TRUE(report.ok()) << report.Summary();
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(counter->live, 0);
+}

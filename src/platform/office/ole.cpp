@@ -29,6 +29,8 @@ std::shared_ptr<OleProvider> Required(std::string_view progId) {
 
 }  // namespace
 
+std::shared_ptr<void> OleProvider::hold() { return std::make_shared<int>(0); }
+
 std::shared_ptr<OleProvider> SetOleProvider(std::shared_ptr<OleProvider> provider) {
     std::lock_guard<std::mutex> lock(ProviderMutex());
     std::swap(Provider(), provider);
@@ -50,6 +52,11 @@ Variant CreateOleObject(std::string_view progId) {
     std::shared_ptr<Dispatch> obj = Required(progId)->create(progId);
     if (!obj) throw AutomationError("\"" + std::string(progId) + "\" could not be created");
     return Variant::object(std::move(obj));
+}
+
+std::shared_ptr<void> HoldOffice() {
+    std::shared_ptr<OleProvider> p = CurrentOleProvider();
+    return p ? p->hold() : std::make_shared<int>(0);
 }
 
 }  // namespace office

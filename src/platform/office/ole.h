@@ -20,6 +20,12 @@ public:
     // Null when no instance of that application runs.
     virtual std::shared_ptr<Dispatch> active(std::string_view progId) = 0;
     virtual std::shared_ptr<Dispatch> create(std::string_view progId) = 0;
+    // Keeps the office that serves the applications running, across their
+    // Quit, until the returned token goes; tokens may overlap. Grading a
+    // whole exam holds it, so that its documents are graded on one office
+    // process instead of a fresh start per section. A provider with nothing to
+    // keep gives a token that does nothing.
+    virtual std::shared_ptr<void> hold();
 };
 
 // Installs the provider (and returns the previous one). Without one, both entry
@@ -29,5 +35,8 @@ std::shared_ptr<OleProvider> CurrentOleProvider();
 
 Variant GetActiveOleObject(std::string_view progId);
 Variant CreateOleObject(std::string_view progId);
+// The current provider's hold (see OleProvider::hold); a token that does
+// nothing when no provider is installed.
+std::shared_ptr<void> HoldOffice();
 
 }  // namespace office

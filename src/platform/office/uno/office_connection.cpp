@@ -81,6 +81,41 @@ std::map<std::string, std::weak_ptr<OfficeConnection>>& Registry() {
     return r;
 }
 
+// Per pipe, the office this process last asked to end, while it may still be
+// shutting down. Under EndingMutex (a connection may end under RegistryMutex).
+std::mutex& EndingMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, pid_t>& Ending() {
+    static std::map<std::string, pid_t> e;
+    return e;
+}
+
+// Waits until the office this process asked to end on the pipe has gone, so
+// that a connection made now neither attaches to a dying office nor starts a
+// second one on the same profile beside it; one that lingers past the timeout
+// is ended.
+void AwaitEnding(const OfficeConfig& config) {
+    pid_t pid = 0;
+    {
+        std::lock_guard<std::mutex> lock(EndingMutex());
+        auto it = Ending().find(config.pipe);
+        if (it == Ending().end()) return;
+        pid = it->second;
+        Ending().erase(it);
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(config.timeoutSeconds);
+    while (!ProcessGone(pid) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ProcessGone(pid)) return;
+    // Only while it still serves the pipe: the id may have been reused.
+    for (pid_t owner : PipeOwners(config.pipe)) {
+        if (owner == pid) ::kill(pid, SIGKILL);
+    }
+}
+
 std::string Seconds(int n) { return std::to_string(n) + (n == 1 ? " second" : " seconds"); }
 
 }  // namespace
@@ -109,6 +144,7 @@ std::shared_ptr<OfficeConnection> OfficeConnection::open(const OfficeConfig& con
         live && live->alive()) {
         return live;
     }
+    AwaitEnding(config);
     std::shared_ptr<OfficeConnection> made = openNew(config, start, started);
     if (made) Registry()[config.pipe] = made;
     return made;
@@ -279,14 +315,10 @@ OfficeConnection::~OfficeConnection() {
         }
     }
     if (ended && officePid_ > 0) {
-        // Wait for the process to go, so that a start right after this does
-        // not meet a dying office on the same profile; end it if it lingers.
-        auto until =
-            std::chrono::steady_clock::now() + std::chrono::seconds(config_.timeoutSeconds);
-        while (!ProcessGone(officePid_) && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (!ProcessGone(officePid_)) endOffice();
+        // The office shuts down on its own; the next connection to this pipe
+        // waits for it to be gone (see AwaitEnding), so the caller does not.
+        std::lock_guard<std::mutex> lock(EndingMutex());
+        Ending()[config_.pipe] = officePid_;
     }
 }
 

@@ -40,12 +40,28 @@ std::shared_ptr<OfficeConnection> OfficeSession::connection(bool start) {
                                   }),
                    started_.end());
     std::shared_ptr<OfficeConnection> c = current_.lock();
-    if (c && c->alive()) return c;
-    std::shared_ptr<OfficeProcess> process;
-    c = OfficeConnection::open(config_, start, &process);
-    if (process) started_.push_back(process);
-    if (c) current_ = c;
+    if (!c || !c->alive()) {
+        std::shared_ptr<OfficeProcess> process;
+        c = OfficeConnection::open(config_, start, &process);
+        if (process) started_.push_back(process);
+        if (c) current_ = c;
+    }
+    if (c && holds_->count > 0) holds_->pinned = c;  // replaces a dead one
     return c;
+}
+
+std::shared_ptr<void> OfficeSession::hold() {
+    struct Token {
+        std::shared_ptr<Holds> holds;
+        ~Token() {
+            if (--holds->count == 0) holds->pinned.reset();
+        }
+    };
+    auto token = std::make_shared<Token>();
+    token->holds = holds_;
+    ++holds_->count;
+    if (std::shared_ptr<OfficeConnection> c = current_.lock(); c && c->alive()) holds_->pinned = c;
+    return token;
 }
 
 std::shared_ptr<OfficeApplication> OfficeSession::application(std::string_view progId, bool start) {

@@ -45,6 +45,12 @@ public:
     // and when the office cannot be reached or started.
     std::shared_ptr<Dispatch> active(std::string_view progId) override;
     std::shared_ptr<Dispatch> create(std::string_view progId) override;
+    // While a token lives, the session holds the office it reaches (the one
+    // running now, or the next one it attaches to or starts), so that an
+    // application's Quit closes its documents but does not end the process.
+    // When the last token goes, the office ends as usual if nothing else holds
+    // it and no document is open.
+    std::shared_ptr<void> hold() override;
 
     // Whether an office answers on the pipe. Something there that does not
     // answer within the timeout is ended and does not count.
@@ -66,7 +72,14 @@ private:
     std::shared_ptr<OfficeConnection> connection(bool start);
     std::shared_ptr<OfficeApplication> application(std::string_view progId, bool start);
 
+    // Shared with the tokens, which may outlive the session.
+    struct Holds {
+        int count = 0;
+        std::shared_ptr<OfficeConnection> pinned;
+    };
+
     OfficeConfig config_;
+    std::shared_ptr<Holds> holds_ = std::make_shared<Holds>();
     std::weak_ptr<OfficeConnection> current_;
     std::array<std::weak_ptr<OfficeApplication>, 3> apps_;
     // Offices this session started, reaped once they end.

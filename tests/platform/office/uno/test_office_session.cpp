@@ -277,3 +277,42 @@ TEST_F(SessionTest, ADeadOfficeFailsTheNextCallAndTheFollowingUseStartsAFreshOne
     EXPECT_FALSE(office::uno::ProcessGone(now));
     EXPECT_THROW(session.openForExaminee(tmp / "missing.doc"), AutomationError);
 }
+
+// The end of an exam grades three documents one after the other, each pass
+// quitting its application: held, one office serves them all and ends with
+// the last token. Without a hold, Quit ends the office, and a use right after
+// gets a fresh one that answers (not the one still shutting down).
+TEST_F(SessionTest, AHoldKeepsOneOfficeAcrossQuitsAndAQuitEndedOfficeIsReplacedCleanly) {
+    OfficeSession session(config("hold"));
+    std::shared_ptr<void> outer = session.hold();
+    Variant word = Variant::object(session.create("word.application"));
+    word.get("Documents").call("Add");
+    const pid_t pid = session.officePid();
+    ASSERT_GT(pid, 0);
+    word.call("Quit");
+    word = Variant();
+    std::shared_ptr<void> inner = session.hold();  // overlapping tokens
+    Variant excel = Variant::object(session.create("excel.application"));
+    EXPECT_EQ(excel.get("Workbooks").get("Count").asInt32(), 0);
+    EXPECT_EQ(session.officePid(), pid);
+    excel.call("Quit");
+    excel = Variant();
+    inner.reset();
+    EXPECT_FALSE(WaitGone(pid, std::chrono::seconds(1)));  // the outer token still holds it
+    EXPECT_EQ(session.officePid(), pid);
+    outer.reset();
+    EXPECT_TRUE(WaitGone(pid));
+
+    // No hold: Quit lets the office end, and the next create at once answers
+    // from another process.
+    Variant ppt = Variant::object(session.create("powerpoint.application"));
+    const pid_t second = session.officePid();
+    ASSERT_GT(second, 0);
+    EXPECT_NE(second, pid);
+    ppt.call("Quit");
+    ppt = Variant();
+    Variant next = Variant::object(session.create("word.application"));
+    EXPECT_EQ(next.get("Documents").get("Count").asInt32(), 0);
+    EXPECT_TRUE(office::uno::ProcessGone(second));
+    EXPECT_NE(session.officePid(), second);
+}
