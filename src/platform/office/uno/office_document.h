@@ -47,12 +47,17 @@ public:
     void save();
     void close(bool saveFirst);
 
+    // What an object model keeps for this document object between member
+    // calls (its caches of the document's structure); empty until it sets it.
+    std::shared_ptr<void>& modelState() { return modelState_; }
+
 protected:
     void checkUsable() const override;
 
 private:
     std::shared_ptr<OfficeApplication> app_;
     css::uno::Reference<css::frame::XModel> model_;
+    std::shared_ptr<void> modelState_;
 };
 
 // The SaveChanges argument of Close: True and -1 (wdSaveChanges) save; False,

@@ -53,41 +53,59 @@ int CompareInMainStory(const WordContext& context, const Reference<css::text::XT
     return ia < ib ? -1 : (ia > ib ? 1 : 0);
 }
 
-std::vector<Reference<css::text::XTextRange>> FindAll(const WordContext& context,
-                                                      const SearchScope& scope,
-                                                      const SearchOptions& options) {
-    std::vector<Reference<css::text::XTextRange>> hits;
+std::vector<FoundText> FindAll(const WordContext& context, const SearchScope& scope,
+                               const SearchOptions& options) {
+    std::vector<FoundText> hits;
     if (options.what.text.isEmpty()) return hits;
+    // Every call is a round trip to the office: the descriptor is made once
+    // per document, and only settings that differ from the last search are sent.
     Reference<css::util::XSearchable> searchable(context.document(), UNO_QUERY_THROW);
-    Reference<css::util::XSearchDescriptor> descriptor = searchable->createSearchDescriptor();
-    descriptor->setSearchString(options.what.text);
-    Reference<css::beans::XPropertySet> props(descriptor, UNO_QUERY_THROW);
-    props->setPropertyValue("SearchCaseSensitive", Any(options.matchCase));
-    props->setPropertyValue("SearchWords", Any(options.wholeWord));
-    props->setPropertyValue("SearchRegularExpression", Any(options.what.regex));
-    props->setPropertyValue("SearchSimilarity", Any(false));
+    DocumentSearch& search = context.search();
+    if (!search.descriptor.is()) {
+        search.descriptor = searchable->createSearchDescriptor();
+        search.sent = false;
+    }
+    Reference<css::beans::XPropertySet> props(search.descriptor, UNO_QUERY_THROW);
+    if (!search.sent) props->setPropertyValue("SearchSimilarity", Any(false));
+    if (!search.sent || search.text != options.what.text) {
+        search.descriptor->setSearchString(options.what.text);
+        search.text = options.what.text;
+    }
+    if (!search.sent || search.matchCase != options.matchCase) {
+        props->setPropertyValue("SearchCaseSensitive", Any(options.matchCase));
+        search.matchCase = options.matchCase;
+    }
+    if (!search.sent || search.wholeWord != options.wholeWord) {
+        props->setPropertyValue("SearchWords", Any(options.wholeWord));
+        search.wholeWord = options.wholeWord;
+    }
+    if (!search.sent || search.regex != options.what.regex) {
+        props->setPropertyValue("SearchRegularExpression", Any(options.what.regex));
+        search.regex = options.what.regex;
+    }
+    search.sent = true;
 
-    Reference<css::container::XIndexAccess> found = searchable->findAll(descriptor);
+    Reference<css::container::XIndexAccess> found = searchable->findAll(search.descriptor);
     if (!found.is()) return hits;
     const sal_Int32 n = found->getCount();
     for (sal_Int32 i = 0; i < n; ++i) {
         Reference<css::text::XTextRange> hit(found->getByIndex(i), UNO_QUERY);
         if (!hit.is()) continue;
+        const Reference<css::text::XText> text = hit->getText();
         bool inside = false;
         switch (scope.kind) {
             case SearchScope::Kind::MainStory:
-                inside = context.inMainStory(hit);
+                inside = context.inMainStory(hit, text);
                 break;
             case SearchScope::Kind::Text:
-                inside = hit->getText() == scope.text;
+                inside = text == scope.text;
                 break;
             case SearchScope::Kind::Span:
-                inside = hit->getText() == scope.text &&
-                         CompareStarts(scope.text, scope.range, hit) <= 0 &&
+                inside = text == scope.text && CompareStarts(scope.text, scope.range, hit) <= 0 &&
                          CompareEnds(scope.text, hit, scope.range) <= 0;
                 break;
         }
-        if (inside) hits.push_back(hit);
+        if (inside) hits.push_back({hit, text});
     }
     return hits;
 }

@@ -30,11 +30,16 @@ struct SearchOptions {
     bool wholeWord = false;
 };
 
+// An occurrence and the text it lies in.
+struct FoundText {
+    Reference<css::text::XTextRange> range;
+    Reference<css::text::XText> text;
+};
+
 // Every occurrence inside the scope, in document order; occurrences do not
 // overlap.
-std::vector<Reference<css::text::XTextRange>> FindAll(const WordContext& context,
-                                                      const SearchScope& scope,
-                                                      const SearchOptions& options);
+std::vector<FoundText> FindAll(const WordContext& context, const SearchScope& scope,
+                               const SearchOptions& options);
 
 // The order of the starts of two ranges of the main story: negative when a
 // starts before b, 0 at the same place, positive after.

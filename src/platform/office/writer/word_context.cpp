@@ -43,10 +43,17 @@ void WordContext::checkUsable() const {
     if (app_ && app_->hasQuit()) throw AutomationError(app_->typeName() + " has quit");
 }
 
-Reference<css::text::XText> WordContext::body() const { return doc_->getText(); }
+Reference<css::text::XText> WordContext::body() const {
+    if (!body_.is()) body_ = doc_->getText();
+    return body_;
+}
 
 bool WordContext::inMainStory(const Reference<css::text::XTextRange>& range) const {
-    const Reference<css::text::XText> t = range->getText();
+    return inMainStory(range, range->getText());
+}
+
+bool WordContext::inMainStory(const Reference<css::text::XTextRange>& range,
+                              const Reference<css::text::XText>& t) const {
     if (t == body()) return true;
     Reference<css::table::XCell> cell(t, UNO_QUERY);
     if (!cell.is()) return false;

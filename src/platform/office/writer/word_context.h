@@ -9,6 +9,7 @@
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/util/XSearchDescriptor.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,17 @@ namespace office::writer {
 namespace css = ::com::sun::star;
 using css::uno::Reference;
 
+// The document's search descriptor with the settings last sent to the
+// office: searches reuse it and send only what changed.
+struct DocumentSearch {
+    Reference<css::util::XSearchDescriptor> descriptor;
+    bool sent = false;  // the fields below are the descriptor's settings
+    rtl::OUString text;
+    bool matchCase = false;
+    bool wholeWord = false;
+    bool regex = false;
+};
+
 class WordContext {
 public:
     // AutomationError when the document is not a Writer text document.
@@ -39,8 +51,11 @@ public:
     Reference<css::text::XText> body() const;
 
     // Whether a range lies in Word's main story: in the body, or in a cell of
-    // a table that lies, however deeply nested, in the body.
+    // a table that lies, however deeply nested, in the body. `text` is the
+    // range's text when the caller has it already (saves asking the office).
     bool inMainStory(const Reference<css::text::XTextRange>& range) const;
+    bool inMainStory(const Reference<css::text::XTextRange>& range,
+                     const Reference<css::text::XText>& text) const;
     // The tables of the main story, nested ones too (found once; Writer
     // gives a table's place but not the text it is in).
     const std::vector<Reference<css::uno::XInterface>>& mainStoryTables() const;
@@ -57,11 +72,16 @@ public:
     std::vector<Reference<css::text::XTextContent>> elements(
         const Reference<css::text::XText>& text) const;
 
+    DocumentSearch& search() const { return search_; }
+
 private:
     std::shared_ptr<uno::OfficeConnection> connection_;
     std::shared_ptr<uno::OfficeApplication> app_;
     Reference<css::text::XTextDocument> doc_;
     mutable std::optional<std::vector<Reference<css::uno::XInterface>>> tables_;
+    // A document's body is one object for its whole life; asked for once.
+    mutable Reference<css::text::XText> body_;
+    mutable DocumentSearch search_;
 };
 
 }  // namespace office::writer

@@ -68,7 +68,7 @@ bool WordFind::execute(const Args& args) {
             // Another text after a find: from the end of the text found on.
             const Reference<css::text::XTextRange> from = range_->end();
             while (next < st.hits.size()) {
-                const Reference<css::text::XTextRange>& h = st.hits[next];
+                const Reference<css::text::XTextRange>& h = st.hits[next].range;
                 const int order = st.scope.kind == SearchScope::Kind::MainStory
                                       ? CompareInMainStory(*context(), h, from)
                                       : CompareStarts(st.scope.text, h, from);
@@ -82,7 +82,7 @@ bool WordFind::execute(const Args& args) {
     st.found = next < st.hits.size();
     if (st.found) {
         st.hit = next;
-        range_->narrowTo(st.hits[next]);
+        range_->narrowTo(st.hits[next].range, st.hits[next].text);
         st.generation = range_->generation();
     }
     return st.found;

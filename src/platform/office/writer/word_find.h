@@ -37,7 +37,7 @@ struct FindState {
     rtl::OUString lastText;
     bool lastCase = false;
     bool lastWhole = false;
-    std::vector<Reference<css::text::XTextRange>> hits;
+    std::vector<FoundText> hits;
     size_t hit = 0;
     unsigned generation = 0;
 };

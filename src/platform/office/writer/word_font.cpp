@@ -35,8 +35,6 @@ std::optional<T> ByScript(const Any& western, const Any& asian, Script script, R
     return w ? w : a;
 }
 
-Script TextScript(const Reference<css::text::XTextCursor>& c) { return ScriptOf(c->getString()); }
-
 }  // namespace
 
 WordFont::WordFont(std::shared_ptr<WordContext> context, std::shared_ptr<WordRange> range)
@@ -46,7 +44,7 @@ Variant WordFont::name() {
     const Reference<css::text::XTextCursor> c = range_->cursor();
     const std::vector<Any> v = GetValues(c, {"CharFontName", "CharFontNameAsian"});
     const std::optional<rtl::OUString> n = ByScript<rtl::OUString>(
-        v[0], v[1], TextScript(c), [](const Any& a) { return AsString(a, "the font name"); });
+        v[0], v[1], range_->script(), [](const Any& a) { return AsString(a, "the font name"); });
     return Variant::text(n ? uno::ToGbk(*n) : std::string());
 }
 
@@ -59,14 +57,14 @@ Variant WordFont::size() {
     const Reference<css::text::XTextCursor> c = range_->cursor();
     const std::vector<Any> v = GetValues(c, {"CharHeight", "CharHeightAsian"});
     const std::optional<double> s = ByScript<double>(
-        v[0], v[1], TextScript(c), [](const Any& a) { return AsDouble(a, "the font size"); });
+        v[0], v[1], range_->script(), [](const Any& a) { return AsDouble(a, "the font size"); });
     return Variant::single(s ? static_cast<float>(*s) : static_cast<float>(kUndefined));
 }
 
 Variant WordFont::bold() {
     const Reference<css::text::XTextCursor> c = range_->cursor();
     const std::vector<Any> v = GetValues(c, {"CharWeight", "CharWeightAsian"});
-    const std::optional<bool> b = ByScript<bool>(v[0], v[1], TextScript(c), [](const Any& a) {
+    const std::optional<bool> b = ByScript<bool>(v[0], v[1], range_->script(), [](const Any& a) {
         return AsDouble(a, "the font weight") > 100.0;
     });
     return Variant::int32(b ? (*b ? -1 : 0) : kUndefined);
@@ -76,7 +74,7 @@ Variant WordFont::italic() {
     const Reference<css::text::XTextCursor> c = range_->cursor();
     const std::vector<Any> v = GetValues(c, {"CharPosture", "CharPostureAsian"});
     const std::optional<bool> i = ByScript<bool>(
-        v[0], v[1], TextScript(c), [](const Any& a) { return AsInt(a, "the font posture") != 0; });
+        v[0], v[1], range_->script(), [](const Any& a) { return AsInt(a, "the font posture") != 0; });
     return Variant::int32(i ? (*i ? -1 : 0) : kUndefined);
 }
 

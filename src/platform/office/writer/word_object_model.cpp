@@ -17,8 +17,13 @@ namespace {
 
 using uno::OfficeDocument;
 
+// One context per document object, so that what it asked the office once
+// (the body, the main story's tables, the search descriptor) serves every
+// member reached from that object.
 std::shared_ptr<WordContext> ContextOf(OfficeDocument& d) {
-    return std::make_shared<WordContext>(d);
+    std::shared_ptr<void>& state = d.modelState();
+    if (!state) state = std::make_shared<WordContext>(d);
+    return std::static_pointer_cast<WordContext>(state);
 }
 
 void AddMembers(MemberTable<OfficeDocument>& t) {

@@ -58,8 +58,9 @@ SearchScope WordRange::scope() const {
     return s;
 }
 
-void WordRange::narrowTo(const Reference<css::text::XTextRange>& part) {
-    text_ = part->getText();
+void WordRange::narrowTo(const Reference<css::text::XTextRange>& part,
+                         Reference<css::text::XText> text) {
+    text_ = text.is() ? std::move(text) : part->getText();
     span_ = text_->createTextCursorByRange(part);
     kind_ = Kind::Span;
     withMark_ = false;
@@ -69,9 +70,14 @@ void WordRange::narrowTo(const Reference<css::text::XTextRange>& part) {
 
 Reference<css::text::XTextCursor> WordRange::cursor() const {
     if (!text_.is()) throw AutomationError("the story is empty");
-    if (kind_ == Kind::Span)
-        return text_->createTextCursorByRange(Up<css::text::XTextRange>(span_));
+    if (kind_ == Kind::Span) return span_;
     return WholeText(text_);
+}
+
+Script WordRange::script() const {
+    if (!script_ || script_->first != generation_)
+        script_.emplace(generation_, ScriptOf(cursor()->getString()));
+    return script_->second;
 }
 
 Reference<css::text::XTextRange> WordRange::end() const {

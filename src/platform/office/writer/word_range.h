@@ -11,8 +11,10 @@
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/office/writer/script_kind.h"
 #include "platform/office/writer/story_search.h"
 #include "platform/office/writer/word_find.h"
 #include "platform/office/writer/word_object.h"
@@ -50,14 +52,19 @@ public:
     // The text the range lies in (the body for the main story).
     const Reference<css::text::XText>& text() const { return text_; }
     SearchScope scope() const;
-    // Narrows the range to a part of its text (what Find found).
-    void narrowTo(const Reference<css::text::XTextRange>& part);
+    // Narrows the range to a part of its text (what Find found); `text` is
+    // the part's text when the caller knows it.
+    void narrowTo(const Reference<css::text::XTextRange>& part,
+                  Reference<css::text::XText> text = nullptr);
     // Counts the narrowings, so that a Find knows whether the range is still
     // the one it narrowed.
     unsigned generation() const { return generation_; }
 
-    // A cursor over the whole range.
+    // A cursor over the whole range, for reading and setting properties (it
+    // may be the range's own: callers do not move it).
     Reference<css::text::XTextCursor> cursor() const;
+    // The script of the range's text (see ScriptOf), asked once per narrowing.
+    Script script() const;
     // The range's end as an empty range.
     Reference<css::text::XTextRange> end() const;
     // The paragraphs of the range, for their paragraph properties.
@@ -84,6 +91,8 @@ private:
     rtl::OUString emptyStyle_;  // EmptyStory
     unsigned generation_ = 0;
     FindState find_;
+    // The script of the text, with the generation it was found for.
+    mutable std::optional<std::pair<unsigned, Script>> script_;
 };
 
 }  // namespace office::writer
