@@ -99,7 +99,19 @@ Font::Font(std::shared_ptr<uno::OfficeConnection> connection, Reference<css::dra
 
 const std::vector<TextPiece>& Font::runs() {
     if (!read_) {
-        runs_ = ReadRuns(Reference<css::text::XText>(shape_, UNO_QUERY), FontNames());
+        const Reference<css::text::XText> text(shape_, UNO_QUERY);
+        // Formatted alike throughout, the text is one run, provided the Latin
+        // and East Asian value of each pair agree (then which of them each
+        // part of the text would pick does not matter).
+        if (std::optional<TextPiece> whole = ReadWhole(text, FontNames());
+            whole && whole->values[kHeight] == whole->values[kHeightAsian] &&
+            whole->values[kWeight] == whole->values[kWeightAsian] &&
+            whole->values[kPosture] == whole->values[kPostureAsian]) {
+            runs_.push_back(std::move(*whole));
+            read_ = true;
+            return runs_;
+        }
+        runs_ = ReadRuns(text, FontNames());
         if (runs_.empty()) {
             // An empty text frame has the formatting new text would get.
             TextPiece p;

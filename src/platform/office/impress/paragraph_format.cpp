@@ -68,6 +68,9 @@ ParagraphFormat::ParagraphFormat(std::shared_ptr<uno::OfficeConnection> connecti
 
 const std::vector<TextPiece>& ParagraphFormat::paragraphs() {
     if (!read_) {
+        // Read paragraph by paragraph: over a range of several paragraphs
+        // LibreOffice reports the first one's paragraph properties as if they
+        // held for all, never as ambiguous.
         paragraphs_ = ReadParagraphs(Reference<css::text::XText>(shape_, UNO_QUERY), ParagraphNames());
         if (paragraphs_.empty()) {
             TextPiece p;

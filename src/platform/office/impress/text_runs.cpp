@@ -3,6 +3,8 @@
 #include <string>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
@@ -73,6 +75,25 @@ std::vector<TextPiece> ReadRuns(const Reference<css::text::XText>& text, const N
         }
     });
     return out;
+}
+
+std::optional<TextPiece> ReadWhole(const Reference<css::text::XText>& text, const Names& names) {
+    if (!text.is()) return std::nullopt;
+    Reference<css::text::XTextCursor> c = text->createTextCursor();
+    c->gotoStart(false);
+    c->gotoEnd(true);
+    Reference<css::beans::XPropertyState> states(c, UNO_QUERY);
+    if (!states.is()) return std::nullopt;
+    css::uno::Sequence<rtl::OUString> seq(static_cast<sal_Int32>(names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i) seq.getArray()[i] = names[i];
+    const css::uno::Sequence<css::beans::PropertyState> s = states->getPropertyStates(seq);
+    if (s.getLength() != seq.getLength()) return std::nullopt;
+    for (css::beans::PropertyState state : s) {
+        if (state == css::beans::PropertyState_AMBIGUOUS_VALUE) return std::nullopt;
+    }
+    TextPiece p = Piece(Reference<css::text::XTextRange>(c.get()), names);
+    if (p.text.isEmpty()) return std::nullopt;
+    return p;
 }
 
 rtl::OUString PowerPointText(const std::vector<TextPiece>& paragraphs) {

@@ -3,6 +3,7 @@
 // of some properties: what PowerPoint's whole-text TextRange, its Font and
 // its ParagraphFormat are made of.
 
+#include <optional>
 #include <vector>
 
 #include <com/sun/star/text/XText.hpp>
@@ -26,6 +27,13 @@ std::vector<TextPiece> ReadParagraphs(const css::uno::Reference<css::text::XText
 // The text portions of all paragraphs, in order; portions without text are
 // left out.
 std::vector<TextPiece> ReadRuns(const css::uno::Reference<css::text::XText>& text, const Names& names);
+
+// The whole of `text` as one piece, when none of `names` varies within it
+// (no property is ambiguous over the whole text); nothing when one does or
+// the text is empty. Far fewer calls to the office than reading every part,
+// for the common case of a text formatted alike throughout.
+std::optional<TextPiece> ReadWhole(const css::uno::Reference<css::text::XText>& text,
+                                   const Names& names);
 
 // PowerPoint's TextRange.Text: paragraphs end with CR (13) except the last,
 // a line break inside a paragraph is VT (11).
