@@ -86,12 +86,28 @@ const std::vector<Reference<css::uno::XInterface>>& WordContext::mainStoryTables
     return *tables_;
 }
 
+const std::vector<Reference<css::text::XTextTable>>& WordContext::bodyTables() const {
+    if (!bodyTables_) {
+        std::vector<Reference<css::text::XTextTable>> list;
+        for (const Reference<css::text::XTextContent>& e : elements(body())) {
+            Reference<css::text::XTextTable> t(e, UNO_QUERY);
+            if (t.is()) list.push_back(t);
+        }
+        bodyTables_ = std::move(list);
+    }
+    return *bodyTables_;
+}
+
 Reference<css::beans::XPropertySet> WordContext::firstPageStyle() const {
+    // About ten calls to the office to find; the style object then serves
+    // every later read (its properties are read live).
+    if (firstPageStyle_.is()) return firstPageStyle_;
     Reference<css::text::XTextCursor> start = body()->createTextCursor();
     start->gotoStart(false);
     const rtl::OUString name = AsString(GetValue(start, "PageStyleName"), "the first page style");
     Reference<css::beans::XPropertySet> style = pageStyle(name);
     if (!style.is()) throw AutomationError("the document's first page style is missing");
+    firstPageStyle_ = style;
     return style;
 }
 

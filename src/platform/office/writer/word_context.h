@@ -9,6 +9,7 @@
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/util/XSearchDescriptor.hpp>
 #include <memory>
 #include <optional>
@@ -59,6 +60,9 @@ public:
     // The tables of the main story, nested ones too (found once; Writer
     // gives a table's place but not the text it is in).
     const std::vector<Reference<css::uno::XInterface>>& mainStoryTables() const;
+    // The tables placed directly in the body, in order (found once: walking
+    // the body costs a few calls to the office per paragraph).
+    const std::vector<Reference<css::text::XTextTable>>& bodyTables() const;
 
     // The page style of the document's first section: that of its first
     // paragraph (or of the table it begins with).
@@ -82,6 +86,8 @@ private:
     // A document's body is one object for its whole life; asked for once.
     mutable Reference<css::text::XText> body_;
     mutable DocumentSearch search_;
+    mutable Reference<css::beans::XPropertySet> firstPageStyle_;
+    mutable std::optional<std::vector<Reference<css::text::XTextTable>>> bodyTables_;
 };
 
 }  // namespace office::writer

@@ -11,15 +11,7 @@ WordTables::WordTables(std::shared_ptr<WordContext> context)
     : WordObject<WordTables>(std::move(context)) {}
 
 const std::vector<Reference<css::text::XTextTable>>& WordTables::tables() {
-    if (!tables_) {
-        std::vector<Reference<css::text::XTextTable>> list;
-        for (const Reference<css::text::XTextContent>& e : context()->elements(context()->body())) {
-            Reference<css::text::XTextTable> t(e, UNO_QUERY);
-            if (t.is()) list.push_back(t);
-        }
-        tables_ = std::move(list);
-    }
-    return *tables_;
+    return context()->bodyTables();
 }
 
 const MemberTable<WordTables>& WordTables::members() {

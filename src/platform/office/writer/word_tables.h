@@ -24,7 +24,6 @@ public:
     const std::vector<Reference<css::text::XTextTable>>& tables();
 
 private:
-    std::optional<std::vector<Reference<css::text::XTextTable>>> tables_;
 };
 
 }  // namespace office::writer
