@@ -10,11 +10,15 @@
 namespace {
 
 // A failed read concerns its own line only: the line keeps the Actual and
-// Result it came with.
+// Result it came with. An office that has ended fails every read after it,
+// so it ends the pass instead of passing for a run of failed reads (grading
+// on request has no Quit that would report it).
 void GradeOneRule(RuleGrader& grader, TGradeInfo& info) {
     TGradeInfo graded = info;
     try {
         grader.GradeRule(graded);
+    } catch (const OfficeEndedError&) {
+        throw;
     } catch (const std::exception&) {
         return;
     }

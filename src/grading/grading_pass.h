@@ -11,7 +11,8 @@
 //   4. at the end, also when an error ended the pass early: with a progress
 //      display the grader quits its application; the grader is released.
 //
-// A line that does not parse ends the pass at that line: lines before it keep
+// A line that does not parse, and a read that finds the office ended
+// (OfficeEndedError), end the pass at that line: lines before it keep
 // their graded form, the rest their old form, and the error reaches the
 // caller, unless the section swallows its errors (PowerPoint), in which case
 // the pass just stops there.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "grading/grade_info.h"
+#include "platform/errors.h"
 
 class RuleGrader {
 public:
@@ -31,12 +32,15 @@ public:
 // The verdict of the Office graders: `read()` gives the value text of the
 // line's property; Actual becomes it, and Result kPassed when it equals
 // Expected exactly, else 0. A read that raises concerns this line alone: it
-// keeps the Actual and Result it came with, and nothing is raised.
+// keeps the Actual and Result it came with, and nothing is raised, except
+// when the office has ended (OfficeEndedError): that ends the pass.
 template <typename Read>
 void GradeByReading(TGradeInfo& info, Read&& read) {
     std::string actual;
     try {
         actual = std::forward<Read>(read)();
+    } catch (const OfficeEndedError&) {
+        throw;
     } catch (const std::exception&) {
         return;
     }

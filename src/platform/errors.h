@@ -28,6 +28,13 @@ public:
     using ExamError::ExamError;
 };
 
+// The office process ended (crashed, was killed, or was ended after it did not
+// answer) while its objects were in use: nothing more can be read from them.
+class OfficeEndedError : public AutomationError {
+public:
+    using AutomationError::AutomationError;
+};
+
 // Files and folders: cannot create, read, write; a path that is refused.
 class FileError : public ExamError {
 public:

@@ -30,6 +30,7 @@ private:
 // A grader whose reads are made up from the rule:
 //   type 1 reads "v:" + Target;
 //   type 2 writes a partial Actual, then fails like an unreachable property;
+//   type 3 fails like a read from an office that has ended;
 //   any other type reads nothing.
 // The verdict is the exact comparison of Expected with Actual (-1 or 0).
 class TestGrader : public RuleGrader {
@@ -56,6 +57,7 @@ public:
             info.Result = 77;
             throw AutomationError("no such member");
         }
+        if (info.RuleType == 3) throw OfficeEndedError("LibreOffice ended during the read");
         info.Result = info.Expected == info.Actual ? -1 : 0;
     }
     void Quit() override {
@@ -197,6 +199,22 @@ TEST_F(GradingPassTest, WithoutProgressNothingStepsAndTheDocumentStaysOpen) {
     EXPECT_EQ(log, (Log{"create", "open w", "grade a", "grade b", "release"}));
 }
 
+// An ended office is no failed read of one line: the pass ends there, with
+// or without a progress display, and the error reaches the caller.
+TEST_F(GradingPassTest, AnEndedOfficeEndsThePassAndReachesTheCaller) {
+    for (GradingProgress* shown : {static_cast<GradingProgress*>(&progress),
+                                   static_cast<GradingProgress*>(nullptr)}) {
+        log.clear();
+        RuleList rules = {"1,a,v:a,d,20,,0,", "3,dead,x,d,5,kept,-1,", "1,b,v:b,d,5,,0,"};
+        EXPECT_THROW(Pass(GradingSection::Word()).GradeRules(rules, "w", shown), OfficeEndedError);
+        EXPECT_EQ(rules, (RuleList{"1,a,v:a,d,20,v:a,-1,", "3,dead,x,d,5,kept,-1,",
+                                   "1,b,v:b,d,5,,0,"}));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "grade b"), 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "quit"), shown ? 1 : 0);
+        EXPECT_EQ(log.back(), "release");
+    }
+}
+
 TEST_F(GradingPassTest, EmptyListStillOpensAndClosesTheDocument) {
     RuleList rules;
     Pass(GradingSection::Excel()).GradeRules(rules, "x.xls", &progress);
@@ -235,3 +253,18 @@ TEST(GradingPassWithoutGrader, FailsClearly) {
 }
 
 }  // namespace
+
+// The office graders' verdict: a failed read keeps the line, an ended office
+// is raised.
+TEST(GradeByReadingTest, AnEndedOfficeIsRaisedAnyOtherFailureKeepsTheLine) {
+    TGradeInfo info = StrToGradeInfo("11,t,x,d,5,before,-1,", ',');
+    GradeByReading(info, []() -> std::string { throw AutomationError("no such member"); });
+    EXPECT_EQ(info.Actual, "before");
+    EXPECT_EQ(info.Result, -1);
+    EXPECT_THROW(GradeByReading(info, []() -> std::string { throw OfficeEndedError("ended"); }),
+                 OfficeEndedError);
+    EXPECT_EQ(info.Actual, "before");
+    GradeByReading(info, [] { return std::string("x"); });
+    EXPECT_EQ(info.Actual, "x");
+    EXPECT_EQ(info.Result, kPassed);
+}

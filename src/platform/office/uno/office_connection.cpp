@@ -121,7 +121,7 @@ std::string Seconds(int n) { return std::to_string(n) + (n == 1 ? " second" : " 
 }  // namespace
 
 OfficeConnection::CallScope::CallScope(OfficeConnection& c, std::string_view what) : c_(c) {
-    if (!c_.alive()) throw AutomationError(c_.endedMessage(what));
+    if (!c_.alive()) throw OfficeEndedError(c_.endedMessage(what));
     if (c_.depth_++ == 0) c_.watchdog_.arm(std::chrono::seconds(c_.config_.timeoutSeconds));
 }
 
@@ -370,13 +370,13 @@ void OfficeConnection::failFromCaught(std::string_view what, const css::uno::Exc
     std::string type = ToUtf8(cppu::getCaughtException().getValueTypeName());
     std::string message = Readable(e.Message);
     if (timedOut_) {
-        throw AutomationError("LibreOffice did not answer within " +
+        throw OfficeEndedError("LibreOffice did not answer within " +
                               Seconds(config_.timeoutSeconds) + " (" + std::string(what) +
                               "); the office process was ended");
     }
     if (*bridgeEnded_ || message.find("URP bridge") != std::string::npos) {
         *bridgeEnded_ = true;
-        throw AutomationError(endedMessage(what));
+        throw OfficeEndedError(endedMessage(what));
     }
     throw AutomationError(std::string(what) + ": " + message + " (" + type + ")");
 }
